@@ -1,0 +1,50 @@
+// The system ANSI code page of the stand-in platform and the conversions that go through it.
+//
+// Runtime strings are UTF-8; "a character" is one Unicode code point. Byte conversions follow
+// Windows (ICU's converters plus Microsoft's best-fit additions), so text comes out as it would
+// on the real system.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace codepage {
+
+// Code page used for a font's character set: 0 -> 1252, 128 -> 932, 136 -> 950. The symbol
+// character set (2) has no code page: its bytes are the font's own codes; it gives kSymbol.
+inline constexpr int kSymbol = 42;  // CP_SYMBOL, as Windows numbers it
+int CodePageForCharset(uint8_t charset);
+
+// The ANSI code page of the system: 932 unless the environment variable ANSI_CODEPAGE (read once,
+// at first use) names another usable one; an unusable value prints one line on stderr.
+int SystemCodePage();
+// Tests compare both systems in one process; programs never call this.
+void SetSystemCodePageForTesting(int codePage);
+// A Windows code page this platform can convert (at least 932, 950 and 1252).
+bool IsSupportedCodePage(int codePage);
+
+// Bytes -> characters. Double-byte code pages read lead/trail pairs; a lone lead byte at the
+// end, or an invalid pair, gives U+FFFD for each byte that could not be read. kSymbol maps byte
+// b to U+00bb unchanged (the caller's symbol table gives it meaning).
+std::u32string BytesToUnicode(int codePage, const uint8_t* bytes, size_t count);
+
+// Characters -> bytes. A character the code page lacks takes Windows' best fit: a Latin letter
+// with diacritics becomes its base letter, anything else "?" (0x3F). For kSymbol, U+0000-U+00FF
+// and U+F000-U+F0FF give their low byte and anything else "?".
+std::string UnicodeToBytes(int codePage, std::u32string_view text);
+
+// The code of one character in a code page: a single byte 0-255, or lead*256+trail for a
+// double-byte character (so 0x8140 and above).
+uint32_t CodeOfCharacter(int codePage, char32_t character);
+
+// The runtime's Chr: the one-character UTF-8 string that `code` stands for in the system code
+// page (0-255, or a double-byte code). A lone lead byte gives U+0000, as the real runtime does.
+std::string Chr(int32_t code);
+// The runtime's Asc: the code of the first character of `text` in the system code page, as a
+// signed 16-bit value (double-byte codes come out negative). Empty text gives 0.
+int16_t Asc(std::string_view text);
+int16_t AscOfCharacter(char32_t character);
+
+}  // namespace codepage
