@@ -1,0 +1,22 @@
+# codepage_program(NAME [LIBS ...]): the program NAME from NAME/main.cpp and the rest of its
+# folder's sources (its Form1), its tests from NAME/tests/*.cpp, and its install rule.
+function(codepage_program name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  set(dir ${PROJECT_SOURCE_DIR}/${name})
+  file(GLOB form_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(REMOVE_ITEM form_sources ${dir}/main.cpp)
+  add_library(${name}_form STATIC ${form_sources})
+  target_link_libraries(${name}_form PUBLIC platform_forms ${ARG_LIBS})
+  add_executable(${name} ${dir}/main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_form)
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+  file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/tests/*.cpp)
+  if(test_sources)
+    add_executable(${name}_tests ${test_sources})
+    target_link_libraries(${name}_tests PRIVATE ${name}_form test_support Qt6::Widgets Qt6::Test
+                          GTest::gtest)
+    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+endfunction()
