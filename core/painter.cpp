@@ -34,8 +34,9 @@ uint8_t CharsetForFace(const PainterForm& form, const std::string& face) {
 gdi::LONG CellHeightForPoints(float points) {
   const double height = double(points) * 1.6;
   if (!std::isfinite(height)) return 0;
-  constexpr double kLimit = std::numeric_limits<gdi::LONG>::max();
-  return gdi::LONG(std::lround(std::clamp(height, -kLimit, kLimit)));
+  constexpr double kLowest = std::numeric_limits<gdi::LONG>::min();
+  constexpr double kHighest = std::numeric_limits<gdi::LONG>::max();
+  return gdi::LONG(std::lround(std::clamp(height, kLowest, kHighest)));
 }
 
 // The face in the system code page, cut so that at most 31 bytes stand before the NUL and a

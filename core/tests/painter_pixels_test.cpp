@@ -1,0 +1,268 @@
+// What the painter puts on screen, checked by relations between pictures rather than against
+// stored images: the same glyph as, inside the cell of, moved by the measured width.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRect>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/entity_table.h"
+#include "core/painter.h"
+#include "platform/codepage/codepage.h"
+#include "platform/forms/surface.h"
+#include "platform/forms/surface_image.h"
+#include "platform/gdi/gdi.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+constexpr int kWidth = 240;
+constexpr int kHeight = 48;
+constexpr float kPoints = 20;  // a cell of 32 pixels
+constexpr int32_t kCellHeight = 32;
+
+Bytes BytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
+
+QImage Picture(const forms::Surface& surface) {
+  return forms::internal::SurfaceImage(surface).convertToFormat(QImage::Format_RGB32);
+}
+
+// The smallest rectangle holding every pixel that differs from `blank`; empty when none does.
+QRect InkBounds(const QImage& picture, const QImage& blank) {
+  QRect bounds;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (picture.pixel(x, y) != blank.pixel(x, y)) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  return bounds;
+}
+
+class SystemCodePage {
+ public:
+  explicit SystemCodePage(int codePage) : saved_(codepage::SystemCodePage()) {
+    codepage::SetSystemCodePageForTesting(codePage);
+  }
+  ~SystemCodePage() { codepage::SetSystemCodePageForTesting(saved_); }
+
+ private:
+  int saved_;
+};
+
+class PainterPixelTest : public testing::Test {
+ protected:
+  void SetUp() override { core::BuildEntityTable(entities_); }
+
+  // A fresh surface in `face` at kPoints.
+  static std::unique_ptr<forms::Surface> NewSurface(const std::string& face) {
+    auto surface = std::make_unique<forms::Surface>(kWidth, kHeight);
+    surface->SetFontName(face);
+    surface->SetFontSize(kPoints);
+    return surface;
+  }
+
+  QImage Blank() const { return Picture(*NewSurface("Arial")); }
+
+  QImage Painted(const core::PainterForm& form, const std::string& face, const Bytes& bytes,
+                 int32_t x = 4, int32_t y = 6) const {
+    auto surface = NewSurface(face);
+    core::Painter(form, &entities_)
+        .DrawBytes(*surface, x, y, bytes.data(), int32_t(bytes.size()), true);
+    return Picture(*surface);
+  }
+
+  int32_t Measured(const core::PainterForm& form, const std::string& face,
+                   const Bytes& bytes) const {
+    auto surface = NewSurface(face);
+    return core::Painter(form, &entities_)
+        .DrawBytes(*surface, 0, 0, bytes.data(), int32_t(bytes.size()), false)
+        .width;
+  }
+
+  // `text` drawn as Unicode characters in a font of the painter's cell height, face and charset.
+  static QImage UnicodeText(const std::string& face, uint8_t charset, std::string_view text,
+                            int32_t x = 4, int32_t y = 6) {
+    auto surface = NewSurface("Arial");
+    gdi::LOGFONTA record;
+    record.lfHeight = kCellHeight;
+    record.lfWeight = 400;
+    record.lfCharSet = charset;
+    record.lfClipPrecision = gdi::CLIP_DFA_DISABLE;
+    std::strncpy(record.lfFaceName, face.c_str(), gdi::LF_FACESIZE - 1);
+    const gdi::HDC dc = surface->hDC();
+    const gdi::HFONT font = gdi::CreateFontIndirectA(&record);
+    const gdi::HGDIOBJ previous = gdi::SelectObject(dc, font);
+    gdi::TextOutU8(dc, x, y, text);
+    gdi::SelectObject(dc, previous);
+    gdi::DeleteObject(font);
+    return Picture(*surface);
+  }
+
+  core::EntityTable entities_;
+};
+
+TEST_F(PainterPixelTest, WesternByteDrawsItsCharacterWhateverTheSystemCodePage) {
+  const struct {
+    uint8_t byte;
+    const char* character;
+  } cases[] = {{0xE9, "\xC3\xA9"}, {0xBF, "\xC2\xBF"}, {0xDF, "\xC3\x9F"}, {0x80, "\xE2\x82\xAC"}};
+  for (int codePage : {932, 1252}) {
+    const SystemCodePage system(codePage);
+    for (const char* face : {"Microsoft Sans Serif", "Times New Roman", "Courier New"}) {
+      for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(codePage) + " / " + face + " / " + c.character);
+        const QImage painted = Painted(core::kBytelabPainter, face, {c.byte});
+        EXPECT_FALSE(InkBounds(painted, Blank()).isEmpty());
+        EXPECT_EQ(painted, UnicodeText(face, gdi::ANSI_CHARSET, c.character));
+      }
+    }
+  }
+}
+
+TEST_F(PainterPixelTest, SymbolFacesDrawTheirOwnGlyphsInTheSymbolCharset) {
+  // Symbol 0x61 is alpha and Wingdings 0x4A a smiling face, both drawn from Symbola.
+  EXPECT_EQ(Painted(core::kCharsetgridPainter, "Symbol", {0x61}),
+            UnicodeText("Symbola", gdi::ANSI_CHARSET, "\xCE\xB1"));
+  EXPECT_EQ(Painted(core::kBytelabPainter, "Wingdings", {0x4A}),
+            UnicodeText("Symbola", gdi::ANSI_CHARSET, "\xE2\x98\xBA"));
+  EXPECT_EQ(Painted(core::kCharsetgridPainter, "Wingdings", {0x4A}),
+            Painted(core::kBytelabPainter, "Wingdings", {0x4A}));
+}
+
+TEST_F(PainterPixelTest, SymbolInTheWesternCharsetDrawsWesternLetters) {
+  const QImage western = Painted(core::kBytelabPainter, "Symbol", {0x61});
+  EXPECT_EQ(western, Painted(core::kBytelabPainter, "Microsoft Sans Serif", {0x61}));
+  EXPECT_NE(western, Painted(core::kCharsetgridPainter, "Symbol", {0x61}));
+}
+
+TEST_F(PainterPixelTest, InkStaysInsideTheCellBox) {
+  const struct {
+    const char* face;
+    Bytes bytes;
+  } cases[] = {{"Microsoft Sans Serif", {'H', 'g', 0xC9, 0xE7}},
+               {"Times New Roman", {'M', 'y', 0xC5}},
+               {"Courier New", {'[', 'W', ']', 0xFF}},
+               {"Wingdings", {0x4A, 0x4C, 0xFF}}};
+  const QImage blank = Blank();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.face);
+    constexpr int32_t x = 7, y = 5;
+    const core::Extent extent = [&] {
+      auto surface = NewSurface(c.face);
+      return core::Painter(core::kBytelabPainter)
+          .DrawBytes(*surface, x, y, c.bytes.data(), int32_t(c.bytes.size()), false);
+    }();
+    EXPECT_EQ(extent.height, kCellHeight);
+    const QRect ink = InkBounds(Painted(core::kBytelabPainter, c.face, c.bytes, x, y), blank);
+    EXPECT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(QRect(x, y, extent.width, extent.height).contains(ink))
+        << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
+        << " cell " << extent.width << "x" << extent.height;
+  }
+}
+
+TEST_F(PainterPixelTest, PenMovesByTheMeasuredWidthAndRunsChain) {
+  for (const char* face : {"Arial", "Times New Roman", "Wingdings"}) {
+    SCOPED_TRACE(face);
+    const Bytes whole = BytesOf("Hola\xBFQu\xE9");
+    auto surface = NewSurface(face);
+    const core::Painter painter(core::kBytelabPainter);
+    const QImage blank = Picture(*surface);
+
+    EXPECT_EQ(painter.DrawBytes(*surface, 4, 6, whole.data(), 7, false).width,
+              Measured(core::kBytelabPainter, face, whole));
+    EXPECT_EQ(Picture(*surface), blank) << "measuring alone draws nothing";
+
+    int32_t x = 4;
+    painter.DrawBytesAdvance(*surface, x, 6, whole.data(), 3);
+    const int32_t afterFirst = x;
+    painter.DrawBytesAdvance(*surface, x, 6, whole.data() + 3, 4);
+    EXPECT_GT(afterFirst, 4);
+    EXPECT_EQ(afterFirst,
+              4 + Measured(core::kBytelabPainter, face, Bytes(whole.begin(), whole.begin() + 3)));
+    EXPECT_EQ(x, 4 + Measured(core::kBytelabPainter, face, whole));
+    EXPECT_EQ(Picture(*surface), Painted(core::kBytelabPainter, face, whole));
+  }
+}
+
+TEST_F(PainterPixelTest, AmpersandIsDrawnButMeasuredAsAPrefix) {
+  const std::string face = "Arial";
+  const auto measured = [&](std::string_view text) {
+    return Measured(core::kBytelabPainter, face, BytesOf(text));
+  };
+  EXPECT_EQ(measured("A&B"), measured("AB"));
+  EXPECT_EQ(measured("&"), 0);
+  EXPECT_GT(measured("&&"), 0);
+  EXPECT_EQ(measured("A&&B"), measured("A") + measured("&&") + measured("B"));
+
+  const QImage drawn = Painted(core::kBytelabPainter, face, BytesOf("A&B"), 4, 6);
+  EXPECT_NE(drawn, Painted(core::kBytelabPainter, face, BytesOf("AB"), 4, 6));
+  EXPECT_GT(InkBounds(drawn, Blank()).right(), 4 + measured("A&B"))
+      << "the run is drawn wider than the pen advances";
+}
+
+TEST_F(PainterPixelTest, NothingToDrawDrawsNothingAndKeepsThePen) {
+  const uint8_t bytes[] = {'A', 'B'};
+  const struct {
+    const uint8_t* bytes;
+    int32_t count;
+  } cases[] = {{bytes, 0}, {bytes, -1}, {bytes, -2147483647 - 1}, {nullptr, 5}};
+  for (const core::PainterForm* form :
+       {&core::kBytelabPainter, &core::kCharsetgridPainter, &core::kSamplepagePainter}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.count);
+      auto surface = NewSurface("Arial");
+      const QImage blank = Picture(*surface);
+      int32_t x = 17;
+      core::Painter(*form).DrawBytesAdvance(*surface, x, 6, c.bytes, c.count);
+      EXPECT_EQ(x, 17);
+      EXPECT_EQ(Picture(*surface), blank);
+    }
+  }
+}
+
+TEST_F(PainterPixelTest, EntityTextDrawsItsDecodedCodes) {
+  auto surface = NewSurface("Times New Roman");
+  int32_t x = 4;
+  core::Painter(core::kBytelabPainter, &entities_)
+      .DrawEntityText(*surface, "Qu&eacute; tal?", x, 6);
+  const Bytes codes = {81, 117, 0xE9, 32, 116, 97, 108, 63};
+  EXPECT_EQ(Picture(*surface), Painted(core::kBytelabPainter, "Times New Roman", codes));
+  EXPECT_EQ(x, 4 + Measured(core::kBytelabPainter, "Times New Roman", codes));
+}
+
+TEST_F(PainterPixelTest, EntityTextBeyondTheBufferIsCutAtOneThousandBytes) {
+  auto surface = NewSurface("Courier New");
+  int32_t x = 0;
+  core::Painter(core::kBytelabPainter, &entities_)
+      .DrawEntityText(*surface, std::string(1500, 'i'), x, 6);
+  EXPECT_EQ(x, Measured(core::kBytelabPainter, "Courier New", Bytes(1000, 'i')));
+  EXPECT_LT(x, Measured(core::kBytelabPainter, "Courier New", Bytes(1001, 'i')));
+}
+
+TEST_F(PainterPixelTest, SurfaceFontFormDrawsWhatTheSurfacePrints) {
+  // The surface's own output and the painter's surface-font form share the device context's
+  // font, so a byte and the character it stands for in that font come out alike.
+  const SystemCodePage system(932);
+  const struct {
+    const char* face;
+    uint8_t byte;
+    const char* printed;
+  } cases[] = {{"Times New Roman", 0xE9, "\xC3\xA9"}, {"Wingdings", 0x4A, "J"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.face);
+    auto printedSurface = NewSurface(c.face);
+    printedSurface->Print(c.printed);
+    auto paintedSurface = NewSurface(c.face);
+    int32_t x = 0;
+    core::Painter(core::kSamplepagePainter).DrawBytesAdvance(*paintedSurface, x, 0, &c.byte, 1);
+    EXPECT_EQ(Picture(*paintedSurface), Picture(*printedSurface));
+    EXPECT_EQ(x, int32_t(printedSurface->CurrentX()));
+  }
+}
+
+}  // namespace
