@@ -1,0 +1,51 @@
+#include "bench/ratio_report.h"
+
+namespace bench {
+
+const std::vector<RatioGoal>& RatioGoals() {
+  static const std::vector<RatioGoal> goals = {
+      {"BM_CharsetGridRepaint", "BM_CharsetGridRepaint_OneFont", 1.5},
+      {"BM_CharsetGridRepaint", "BM_CharsetGridRepaint_QtDrawText", 1.0},
+      // 1 MiB is 1024 times 1 KiB: a linear cost stays near 1024.
+      {"BM_DecodeEntityText/1048576", "BM_DecodeEntityText/1024", 1300},
+      {"BM_ParseHexBytes/1048576", "BM_ParseHexBytes/1024", 1300},
+      {"BM_SamplePageFirstPaint", "BM_BareQtWindowFirstPaint", 1.5},
+  };
+  return goals;
+}
+
+void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
+  ConsoleReporter::ReportRuns(runs);
+  for (const Run& run : runs) {
+    if (run.error_occurred) continue;
+    const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+    if (run.run_type == Run::RT_Aggregate && !median) continue;
+    const std::string name = run.run_name.str();
+    if (!median && fromMedian_[name]) continue;
+    nanoseconds_[name] =
+        run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    fromMedian_[name] = median;
+  }
+}
+
+bool RatioReporter::PrintRatios(std::FILE* out) const {
+  bool allMet = true;
+  std::fprintf(out, "\n%-60s %9s %7s  %s\n", "ratio (CPU time)", "measured", "goal", "");
+  for (const RatioGoal& goal : RatioGoals()) {
+    const auto num = nanoseconds_.find(goal.numerator);
+    const auto den = nanoseconds_.find(goal.denominator);
+    const std::string label = std::string(goal.numerator) + " / " + goal.denominator;
+    if (num == nanoseconds_.end() || den == nanoseconds_.end() || den->second <= 0) {
+      std::fprintf(out, "%-60s %9s %7s  not measured\n", label.c_str(), "-", "");
+      continue;
+    }
+    const double ratio = num->second / den->second;
+    const bool met = ratio <= goal.limit;
+    allMet = allMet && met;
+    std::fprintf(out, "%-60s %9.2f <=%5g  %s\n", label.c_str(), ratio, goal.limit,
+                 met ? "met" : "MISSED");
+  }
+  return allMet;
+}
+
+}  // namespace bench
