@@ -1,0 +1,4 @@
+#include "platform/forms/application.h"
+#include "samplepage/Form1.h"
+
+int main(int argc, char** argv) { return forms::RunProgram<Form1>(argc, argv); }
