@@ -1,0 +1,229 @@
+#!/usr/bin/env bash
+# Installs the build into an empty prefix and starts each installed program on an X server of
+# our own (Xvfb): its window must appear with the program's name as title, the client size of
+# its layout and its icon; a picture of it is saved. Exits 77 (skipped) only if Xvfb cannot
+# start.
+#
+# Usage: check_installed_programs.sh BUILD_DIR PROGRAMS_FILE WINDOW_SHOT SCREENSHOT_DIR
+#   PROGRAMS_FILE: one line per program, "NAME CLIENT_WIDTH CLIENT_HEIGHT" in twips.
+set -uo pipefail
+
+readonly skipped=77
+readonly twips_per_pixel=15
+readonly window_wait_tenths=300
+build=$(realpath "$1")
+programs_file=$2
+window_shot=$3
+screenshots=$4
+
+failures=0
+work=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+show_log() {  # show_log LABEL FILE
+  [ -s "$2" ] || return 0
+  echo "--- $1 ---" >&2
+  tail -n 30 "$2" >&2
+}
+
+png_size() {  # png_size FILE: "WIDTH HEIGHT" from the PNG header
+  od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, \
+                                            $5*16777216 + $6*65536 + $7*256 + $8 }'
+}
+
+# --- the installed tree -------------------------------------------------------------------
+
+install_prefix() {
+  # Installed under one name and used under another: nothing may depend on the prefix given.
+  if ! cmake --install "$build" --prefix "$work/staging" >"$work/install.log" 2>&1; then
+    show_log "cmake --install" "$work/install.log"
+    echo "FAIL: cmake --install $build did not succeed" >&2
+    exit 1
+  fi
+  mv "$work/staging" "$work/prefix"
+  prefix=$work/prefix
+}
+
+check_tree_of() {  # check_tree_of PROGRAM
+  local program=$1 share=$prefix/share size
+  [ -x "$prefix/bin/$program" ] || fail "$program: no executable in bin/"
+  local entry=$share/applications/$program.desktop
+  if [ -f "$entry" ]; then
+    grep -qx "Exec=$program" "$entry" || fail "$program.desktop: Exec is not $program"
+    grep -qx "Icon=$program" "$entry" || fail "$program.desktop: Icon is not $program"
+  else
+    fail "$program: no desktop entry in share/applications/"
+  fi
+  [ -f "$share/icons/hicolor/scalable/apps/$program.svg" ] || fail "$program: no scalable icon"
+  [ -f "$share/codepage-demos/icons/$program.svg" ] || fail "$program: no window icon"
+  for size in 32 64; do
+    local png=$share/icons/hicolor/${size}x${size}/apps/$program.png
+    if [ ! -f "$png" ]; then
+      fail "$program: no ${size}x${size} icon"
+    elif [ "$(png_size "$png")" != "$size $size" ]; then
+      fail "$program: the ${size}x${size} icon is $(png_size "$png")"
+    fi
+  done
+  # A data path compiled in would name the build tree.
+  if grep -qF "$build/share/codepage-demos" "$prefix/bin/$program"; then
+    fail "$program: the executable names the build tree's data folder"
+  fi
+}
+
+check_data_files() {
+  # Whatever the build tree holds beside its programs, the installed tree holds the same.
+  local file
+  while IFS= read -r -d '' file; do
+    local relative=${file#"$build/share/codepage-demos/"}
+    cmp -s "$file" "$prefix/share/codepage-demos/$relative" ||
+      fail "share/codepage-demos/$relative is not installed as built"
+  done < <(find "$build/share/codepage-demos" -type f -print0)
+}
+
+# --- the display --------------------------------------------------------------------------
+
+start_xvfb() {
+  command -v Xvfb >/dev/null || {
+    echo "SKIPPED: Xvfb cannot start: it is not installed (Debian package xvfb)"
+    exit $skipped
+  }
+  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  local tenth
+  for ((tenth = 0; tenth < 100; ++tenth)); do
+    if [ -s "$work/display" ]; then
+      export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+      return 0
+    fi
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "SKIPPED: Xvfb cannot start: $(tail -n 3 "$work/xvfb.log" | tr '\n' ' ')"
+  exit $skipped
+}
+
+start_program() {  # start_program EXECUTABLE LOG_STEM: runs it as a user would, at scale 1
+  (cd "$work" && exec env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
+    -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI QT_QPA_PLATFORM=xcb FC_DEBUG=1024 \
+    "$1" >"$2.out" 2>"$2.err") &
+  program_pid=$!
+}
+
+stop_program() {
+  kill "$program_pid" 2>/dev/null
+  wait "$program_pid" 2>/dev/null
+  program_pid=""
+}
+
+top_level_windows() { xwininfo -root -children 2>/dev/null | grep -E '^ +0x'; }
+
+wait_for_window() {  # wait_for_window TITLE: prints the id of the mapped window of that title
+  local title=$1 tenth window
+  for ((tenth = 0; tenth < window_wait_tenths; ++tenth)); do
+    kill -0 "$program_pid" 2>/dev/null || return 1
+    window=$(top_level_windows | awk -v name="\"$title\":" '$2 == name { print $1 }')
+    for id in $window; do
+      if xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+window_has_icon() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -qE '^_NET_WM_ICON\(CARDINAL\) = [1-9]'; }
+
+check_window_of() {  # check_window_of PROGRAM WIDTH_TWIPS HEIGHT_TWIPS
+  local program=$1 width=$(($2 / twips_per_pixel)) height=$(($3 / twips_per_pixel))
+  local log=$work/$program window
+  start_program "$prefix/bin/$program" "$log"
+  if ! window=$(wait_for_window "$program"); then
+    fail "$program: no window titled \"$program\" appeared"
+    echo "windows on the display:" >&2
+    top_level_windows >&2
+    show_log "$program stderr" "$log.err"
+    stop_program
+    return
+  fi
+  local info size
+  info=$(xwininfo -id "$window")
+  size="$(awk '/^ +Width:/ { print $2 }' <<<"$info") $(awk '/^ +Height:/ { print $2 }' <<<"$info")"
+  [ "$size" = "$width $height" ] ||
+    fail "$program: client area is $size pixels, not $width $height"
+  window_has_icon "$window" || fail "$program: the window has no icon"
+  grep -qF "Loading config file from $prefix/share/codepage-demos/" "$log.out" ||
+    fail "$program: did not load its font substitutions from the installed data folder"
+
+  local shot
+  if shot=$("$window_shot" "$window" "$screenshots/$program.png" 2>"$log.shot"); then
+    read -r shot_width shot_height colours <<<"$shot"
+    [ "$shot_width $shot_height" = "$width $height" ] ||
+      fail "$program: the picture is $shot_width x $shot_height"
+    [ "$colours" -ge 2 ] || fail "$program: the window shows one flat colour"
+  else
+    fail "$program: no picture of its window"
+    show_log "window_shot" "$log.shot"
+  fi
+  kill -0 "$program_pid" 2>/dev/null || fail "$program: ended while being looked at"
+  stop_program
+  echo "checked $program: window $window, $size pixels, picture $screenshots/$program.png"
+}
+
+check_without_data() {  # check_without_data PROGRAM: the icon comes from beside the executable
+  local program=$1 window
+  mkdir -p "$work/bare/bin"
+  cp "$prefix/bin/$program" "$work/bare/bin/"
+  start_program "$work/bare/bin/$program" "$work/bare-$program"
+  if ! window=$(wait_for_window "$program"); then
+    fail "$program without its data folder: no window appeared"
+    show_log "$program stderr" "$work/bare-$program.err"
+  elif window_has_icon "$window"; then
+    fail "$program without its data folder still has an icon: it reads data from elsewhere"
+  fi
+  stop_program
+}
+
+# --- main ---------------------------------------------------------------------------------
+
+mapfile -t programs < <(grep -vE '^\s*$' "$programs_file")
+[ ${#programs[@]} -gt 0 ] || {
+  echo "SKIPPED: no program is built yet"
+  exit $skipped
+}
+install_prefix
+for line in "${programs[@]}"; do
+  read -r program _ _ <<<"$line"
+  check_tree_of "$program"
+done
+check_data_files
+
+start_xvfb
+mkdir -p "$screenshots"
+for line in "${programs[@]}"; do
+  check_window_of $line
+done
+read -r first_program _ _ <<<"${programs[0]}"
+check_without_data "$first_program"
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "all ${#programs[@]} installed programs start and show their windows"
