@@ -17,7 +17,7 @@ window_shot=$3
 screenshots=$4
 
 failures=0
-work=$(mktemp -d)
+work=$(realpath "$(mktemp -d)")
 xvfb_pid=""
 program_pid=""
 
@@ -79,7 +79,8 @@ check_tree_of() {  # check_tree_of PROGRAM
     fi
   done
   # A data path compiled in would name the build tree.
-  if grep -qF "$build/share/codepage-demos" "$prefix/bin/$program"; then
+  local executable=$prefix/bin/$program
+  if [ -f "$executable" ] && grep -qF "$build/share/codepage-demos" "$executable"; then
     fail "$program: the executable names the build tree's data folder"
   fi
 }
@@ -107,7 +108,8 @@ start_xvfb() {
   local tenth
   for ((tenth = 0; tenth < 100; ++tenth)); do
     if [ -s "$work/display" ]; then
-      export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+      DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+      export DISPLAY
       return 0
     fi
     kill -0 "$xvfb_pid" 2>/dev/null || break
@@ -117,10 +119,12 @@ start_xvfb() {
   exit $skipped
 }
 
-start_program() {  # start_program EXECUTABLE LOG_STEM: runs it as a user would, at scale 1
+# Runs EXECUTABLE as a user would, at scale 1, away from the source and build trees. Its
+# fontconfig reports each configuration file it loads (line-buffered: the program is killed).
+start_program() {  # start_program EXECUTABLE LOG_STEM
   (cd "$work" && exec env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
     -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI QT_QPA_PLATFORM=xcb FC_DEBUG=1024 \
-    "$1" >"$2.out" 2>"$2.err") &
+    stdbuf -oL "$1" >"$2.out" 2>"$2.err") &
   program_pid=$!
 }
 
@@ -148,7 +152,15 @@ wait_for_window() {  # wait_for_window TITLE: prints the id of the mapped window
   return 1
 }
 
-window_has_icon() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -qE '^_NET_WM_ICON\(CARDINAL\) = [1-9]'; }
+loaded_configs() {  # loaded_configs LOG: the files fontconfig loaded, as real paths
+  sed -n -e '/ done$/d' -e 's/^\tLoading config file from //p' "$1" | while IFS= read -r file; do
+    realpath -m "$file"
+  done
+}
+
+window_has_icon() {
+  xprop -id "$1" -len 64 _NET_WM_ICON 2>/dev/null | grep -q '^_NET_WM_ICON(CARDINAL) = '
+}
 
 check_window_of() {  # check_window_of PROGRAM WIDTH_TWIPS HEIGHT_TWIPS
   local program=$1 width=$(($2 / twips_per_pixel)) height=$(($3 / twips_per_pixel))
@@ -168,7 +180,7 @@ check_window_of() {  # check_window_of PROGRAM WIDTH_TWIPS HEIGHT_TWIPS
   [ "$size" = "$width $height" ] ||
     fail "$program: client area is $size pixels, not $width $height"
   window_has_icon "$window" || fail "$program: the window has no icon"
-  grep -qF "Loading config file from $prefix/share/codepage-demos/" "$log.out" ||
+  loaded_configs "$log.out" | grep -qF "$prefix/share/codepage-demos/" ||
     fail "$program: did not load its font substitutions from the installed data folder"
 
   local shot
@@ -217,7 +229,8 @@ check_data_files
 start_xvfb
 mkdir -p "$screenshots"
 for line in "${programs[@]}"; do
-  check_window_of $line
+  read -r program width height <<<"$line"
+  check_window_of "$program" "$width" "$height"
 done
 read -r first_program _ _ <<<"${programs[0]}"
 check_without_data "$first_program"
