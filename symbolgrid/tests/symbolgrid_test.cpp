@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+#include "support/form_driver.h"
+#include "support/screenshots.h"
+#include "symbolgrid/Form1.h"
+
+namespace {
+
+using forms::kNoIndex;
+using test_support::ExpectedControl;
+
+constexpr gdi::COLORREF kLight = forms::SystemColor(gdi::COLOR_3DLIGHT);
+constexpr QRgb kLightRgb = 0xE3E3E3;
+
+// clang-format off
+constexpr ExpectedControl kLayout[] = {
+  // name      index     container caption  left  top   width height font                size    cs   tab value back
+  {"Command1", kNoIndex, "",       "Start", 4335, 1485, 855,  600,  "ＭＳ Ｐゴシック", 14.25f, 128, 0,  -1, kLight},
+  {"Command2", kNoIndex, "",       "End",   4335, 2430, 840,  510,  "Arial",           12.0f,  0,   1,  -1, kLight},
+};
+// clang-format on
+
+constexpr int kRows = 14;
+constexpr int kPitch = 32;
+
+int RowTop(int r) { return kPitch * r + 2; }
+
+// The records handed to CreateFontIndirectA while it lives.
+class FontRecords {
+ public:
+  FontRecords() {
+    gdi::diagnostics::SetCreateFontObserver(
+        [this](const gdi::LOGFONTA& record) { records_.push_back(record); });
+  }
+  ~FontRecords() { gdi::diagnostics::SetCreateFontObserver(nullptr); }
+  FontRecords(const FontRecords&) = delete;
+  FontRecords& operator=(const FontRecords&) = delete;
+
+  std::vector<gdi::LOGFONTA> SymbolRecords() const {
+    std::vector<gdi::LOGFONTA> symbol;
+    for (const auto& record : records_) {
+      if (record.lfCharSet == gdi::SYMBOL_CHARSET) symbol.push_back(record);
+    }
+    return symbol;
+  }
+
+ private:
+  std::vector<gdi::LOGFONTA> records_;
+};
+
+class SymbolGrid : public testing::Test {
+ protected:
+  void SetUp() override {
+    form.Load();
+    window = test_support::WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  }
+
+  void Start() { test_support::Click(form, "Command1"); }
+  QImage Picture() const { return test_support::ClientPicture(form); }
+
+  Form1 form;
+  QWidget* window = nullptr;
+};
+
+TEST_F(SymbolGrid, LooksLikeItsTable) {
+  // The window writes no text of its own, so its font is not part of the layout.
+  const test_support::ExpectedWindow expected{"symbolgrid", 5565, 7470, kLight, nullptr, 0, 0};
+  test_support::ExpectLayout(form, expected, kLayout);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  EXPECT_TRUE(test_support::FindWidget(form, "Command1")->hasFocus());
+}
+
+TEST_F(SymbolGrid, RowsStartBelowAnEmptyBand) {
+  Start();
+  const QImage picture = Picture();
+  const QRect ink = test_support::InkBounds(picture, kLightRgb);
+  ASSERT_FALSE(ink.isNull());
+  EXPECT_GE(ink.top(), RowTop(1)) << "the top 34 pixels stay empty";
+  EXPECT_LT(ink.bottom(), RowTop(kRows) + kPitch);
+  for (int r = 1; r <= kRows; ++r) {
+    EXPECT_GT(
+        test_support::InkPixels(picture, QRect(0, RowTop(r), picture.width(), kPitch), kLightRgb),
+        0)
+        << "row " << r;
+  }
+}
+
+// Each row is one run of its 16 codes at (0, 32 r + 2), as the Wingdings face draws it.
+TEST_F(SymbolGrid, RowsAreRunsOfWingdingsCodes) {
+  Start();
+  gdi::LOGFONTA wingdings = SymbolGridFont();
+  std::strcpy(wingdings.lfFaceName, "Wingdings");
+  forms::Surface expected(form.PixelWidth(), form.PixelHeight());
+  expected.SetBackColor(kLight);
+  const gdi::HFONT font = gdi::CreateFontIndirectA(&wingdings);
+  const gdi::HGDIOBJ previous = gdi::SelectObject(expected.hDC(), font);
+  for (int r = 1; r <= kRows; ++r) {
+    std::array<char, 16> codes;
+    for (int i = 0; i < 16; ++i) codes[size_t(i)] = char(16 * r + 16 + i);
+    gdi::TextOutA(expected.hDC(), 0, RowTop(r), codes.data(), 16);
+  }
+  gdi::SelectObject(expected.hDC(), previous);
+  gdi::DeleteObject(font);
+  EXPECT_EQ(Picture(), test_support::ClientPicture(expected))
+      << "\"WingDings\" must draw as the Wingdings face";
+}
+
+TEST_F(SymbolGrid, PaintsWithOneFixedWingdingsFont) {
+  FontRecords records;
+  const size_t live = gdi::diagnostics::LiveObjectCount();
+  Start();
+  EXPECT_EQ(gdi::diagnostics::LiveObjectCount(), live);
+  const auto symbol = records.SymbolRecords();
+  ASSERT_EQ(symbol.size(), 1u) << "one font for the whole paint";
+  const gdi::LOGFONTA& record = symbol.front();
+  EXPECT_EQ(record.lfHeight, 32);
+  EXPECT_EQ(record.lfWidth, 16);
+  EXPECT_EQ(record.lfEscapement, 0);
+  EXPECT_EQ(record.lfOrientation, 0);
+  EXPECT_EQ(record.lfWeight, 0);
+  EXPECT_EQ(record.lfItalic, 0);
+  EXPECT_EQ(record.lfUnderline, 0);
+  EXPECT_EQ(record.lfStrikeOut, 0);
+  EXPECT_EQ(record.lfOutPrecision, 0);
+  EXPECT_EQ(record.lfClipPrecision, 0x40);
+  EXPECT_EQ(record.lfQuality, 0);
+  EXPECT_EQ(record.lfPitchAndFamily, 0);
+  const char face[] = "WingDings\0                      ";
+  static_assert(sizeof face == gdi::LF_FACESIZE + 1);
+  EXPECT_EQ(std::memcmp(record.lfFaceName, face, gdi::LF_FACESIZE), 0);
+
+  const gdi::HFONT font = gdi::CreateFontIndirectA(&record);
+  gdi::diagnostics::RealizedFont realized;
+  ASSERT_TRUE(gdi::diagnostics::DescribeFont(font, &realized));
+  EXPECT_EQ(realized.symbolFace, "Wingdings");
+  EXPECT_EQ(realized.charset, gdi::SYMBOL_CHARSET);
+  EXPECT_EQ(realized.cellHeight, 32);
+  gdi::DeleteObject(font);
+}
+
+TEST_F(SymbolGrid, SecondStartGivesTheSamePicture) {
+  Start();
+  const QImage once = Picture();
+  Start();
+  EXPECT_EQ(Picture(), once);
+}
+
+TEST_F(SymbolGrid, EndEndsTheProgram) {
+  Start();
+  test_support::Click(form, "Command2");
+  EXPECT_TRUE(form.Ended());
+}
+
+TEST_F(SymbolGrid, Screenshot) {
+  Start();
+  test_support::SaveScreenshot(window->grab().toImage(), "symbolgrid");
+  EXPECT_GT(test_support::InkPixels(Picture(), Picture().rect(), kLightRgb), 0);
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+// Driving a program's window from a test as a user would: its widgets found by object name,
+// clicks on buttons and list entries, its layout against the program's control table, and the
+// pixels of a picture. Header-only, since it needs Qt Test, which only the test binaries link.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QImage>
+#include <QMap>
+#include <QTest>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+#include "platform/forms/surface_image.h"
+
+namespace test_support {
+
+// The form's top-level window: the visible one with its title.
+inline QWidget* WindowOf(const forms::Form& form) {
+  const QString title = QString::fromStdString(form.Caption());
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->isVisible() && top->windowTitle() == title) return top;
+  }
+  return nullptr;
+}
+
+template <class W = QWidget>
+W* FindWidget(const forms::Form& form, const QString& objectName) {
+  QWidget* window = WindowOf(form);
+  return window ? window->findChild<W*>(objectName) : nullptr;
+}
+
+inline QString ObjectName(std::string_view name, int16_t index) {
+  QString objectName = QString::fromUtf8(name.data(), qsizetype(name.size()));
+  if (index != forms::kNoIndex) objectName += QStringLiteral("(%1)").arg(index);
+  return objectName;
+}
+
+// Presses and releases the left button in the middle of the widget.
+inline void Click(const forms::Form& form, const QString& objectName) {
+  QWidget* widget = FindWidget(form, objectName);
+  ASSERT_NE(widget, nullptr) << objectName.toStdString();
+  QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// Scrolls the list to the entry and clicks it.
+inline void ClickListEntry(const forms::Form& form, const QString& objectName, int row) {
+  auto* view = FindWidget<QAbstractItemView>(form, objectName);
+  ASSERT_NE(view, nullptr) << objectName.toStdString();
+  const QModelIndex entry = view->model()->index(row, 0);
+  view->scrollTo(entry);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
+}
+
+// ---- pictures ----
+
+inline QImage ClientPicture(const forms::Surface& surface) {
+  return forms::internal::SurfaceImage(surface).convertToFormat(QImage::Format_RGB32);
+}
+
+inline QRgb Rgb(gdi::COLORREF color) {
+  color = forms::ResolveColor(color);
+  return qRgb(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+// The pixels of `area` that differ from `background`.
+inline int InkPixels(const QImage& image, const QRect& area, QRgb background) {
+  int count = 0;
+  const QRect clipped = area & image.rect();
+  for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+    for (int x = clipped.left(); x <= clipped.right(); ++x) {
+      if ((image.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF)) ++count;
+    }
+  }
+  return count;
+}
+
+// The smallest rectangle holding every pixel that differs from `background` (null if none).
+inline QRect InkBounds(const QImage& image, QRgb background) {
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if ((image.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF)) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  return bounds;
+}
+
+inline bool SameRegion(const QImage& a, const QImage& b, const QRect& area) {
+  return a.copy(area).convertToFormat(QImage::Format_RGB32) ==
+         b.copy(area).convertToFormat(QImage::Format_RGB32);
+}
+
+// The colour that most of the widget's own picture shows.
+inline QRgb DominantColour(QWidget* widget) {
+  const QImage picture = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QMap<QRgb, int> counts;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) ++counts[picture.pixel(x, y) & 0xFFFFFF];
+  }
+  QRgb best = 0;
+  int bestCount = -1;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+    if (it.value() > bestCount) std::tie(best, bestCount) = std::pair(it.key(), it.value());
+  }
+  return best;
+}
+
+// ---- layout ----
+
+// A window as its table gives it; sizes in twips.
+struct ExpectedWindow {
+  const char* title;
+  int32_t clientWidth, clientHeight;
+  gdi::COLORREF backColor;
+  const char* fontName;  // nullptr: not checked
+  float fontSize;
+  uint8_t charset;
+};
+
+// One row of a control table as a test expects it; positions in twips.
+struct ExpectedControl {
+  const char* name;
+  int16_t index;
+  const char* container;  // object name of the frame holding it, or "" for the window
+  const char* caption;
+  int32_t left, top, width, height;
+  const char* fontName;  // nullptr: not checked
+  float fontSize;
+  uint8_t charset;
+  int16_t tabIndex;
+  int value;                // option buttons: 1 selected, 0 not; -1 where it does not apply
+  gdi::COLORREF backColor;  // kDefaultColor: the kind's own, not checked
+};
+
+inline QRect PixelRect(int32_t left, int32_t top, int32_t width, int32_t height) {
+  constexpr int k = forms::kTwipsPerPixel;
+  return QRect(left / k, top / k, width / k, height / k);
+}
+
+inline int PixelSize(float points) { return int(std::lround(points * 96.0 / 72.0)); }
+
+inline void ExpectWindow(forms::Form& form, const ExpectedWindow& expected) {
+  QWidget* window = WindowOf(form);
+  ASSERT_NE(window, nullptr) << expected.title;
+  const QSize client(expected.clientWidth / forms::kTwipsPerPixel,
+                     expected.clientHeight / forms::kTwipsPerPixel);
+  EXPECT_EQ(window->size(), client);
+  EXPECT_EQ(window->minimumSize(), client) << "the user cannot resize the window";
+  EXPECT_EQ(window->maximumSize(), client) << "the user cannot resize the window";
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(form.Width(), expected.clientWidth + 2 * forms::kFrameSideTwips);
+  if (expected.fontName) {
+    EXPECT_EQ(form.Font().Name(), expected.fontName);
+    EXPECT_FLOAT_EQ(form.Font().Size(), expected.fontSize);
+    EXPECT_EQ(form.Font().Weight(), 400);
+    EXPECT_EQ(form.Font().Charset(), expected.charset);
+  }
+
+  const QImage picture = ClientPicture(form);
+  EXPECT_EQ(picture.size(), client);
+  EXPECT_EQ(InkPixels(picture, picture.rect(), Rgb(expected.backColor)), 0)
+      << "the window opens empty, in its background colour";
+}
+
+inline void ExpectControl(forms::Form& form, const ExpectedControl& row) {
+  const QString objectName = ObjectName(row.name, row.index);
+  SCOPED_TRACE(objectName.toStdString());
+  QWidget* widget = FindWidget(form, objectName);
+  ASSERT_NE(widget, nullptr);
+  if (*row.container) {
+    EXPECT_EQ(widget->parentWidget()->objectName(), row.container);
+  }
+  EXPECT_EQ(widget->geometry(), PixelRect(row.left, row.top, row.width, row.height));
+
+  if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+    EXPECT_EQ(frame->title(), QString::fromUtf8(row.caption));
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    EXPECT_EQ(button->text(), QString::fromUtf8(row.caption));
+    if (row.value >= 0) {
+      EXPECT_EQ(button->isChecked(), row.value == 1);
+    }
+  }
+
+  forms::Control& control = form.ControlNamed(row.name, row.index);
+  EXPECT_EQ(control.ControlFont().Name(), row.fontName);
+  EXPECT_FLOAT_EQ(control.ControlFont().Size(), row.fontSize);
+  EXPECT_EQ(control.ControlFont().Weight(), 400);
+  EXPECT_FALSE(control.ControlFont().Italic() || control.ControlFont().Underline() ||
+               control.ControlFont().Strikethrough());
+  EXPECT_EQ(control.ControlFont().Charset(), row.charset);
+  EXPECT_EQ(QFontInfo(widget->font()).pixelSize(), PixelSize(row.fontSize));
+
+  if (row.backColor != forms::kDefaultColor) {
+    EXPECT_EQ(forms::ResolveColor(control.BackColor()), forms::ResolveColor(row.backColor));
+    EXPECT_EQ(DominantColour(widget), Rgb(row.backColor));
+  }
+}
+
+// The controls that take the focus follow one another in the focus chain by tab index.
+inline void ExpectTabOrder(forms::Form& form, std::span<const ExpectedControl> rows) {
+  std::vector<const ExpectedControl*> ordered;
+  for (const auto& row : rows) ordered.push_back(&row);
+  std::sort(ordered.begin(), ordered.end(),
+            [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
+  QStringList expected;
+  QList<QWidget*> focusable;
+  for (const auto* row : ordered) {
+    QWidget* widget = FindWidget(form, ObjectName(row->name, row->index));
+    ASSERT_NE(widget, nullptr);
+    if (!(widget->focusPolicy() & Qt::TabFocus)) continue;
+    expected << widget->objectName();
+    focusable << widget;
+  }
+  ASSERT_FALSE(focusable.isEmpty());
+  QStringList actual;
+  QWidget* widget = focusable.front();
+  do {
+    if (focusable.contains(widget)) actual << widget->objectName();
+    widget = widget->nextInFocusChain();
+  } while (widget != focusable.front() && actual.size() < expected.size());
+  EXPECT_EQ(actual, expected);
+}
+
+inline void ExpectLayout(forms::Form& form, const ExpectedWindow& window,
+                         std::span<const ExpectedControl> rows) {
+  ExpectWindow(form, window);
+  for (const auto& row : rows) ExpectControl(form, row);
+  ExpectTabOrder(form, rows);
+}
+
+}  // namespace test_support
