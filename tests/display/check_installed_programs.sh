@@ -119,12 +119,14 @@ start_xvfb() {
   exit $skipped
 }
 
-# Runs EXECUTABLE as a user would, at scale 1, away from the source and build trees. Its
-# fontconfig reports each configuration file it loads (line-buffered: the program is killed).
+# Qt on our display at scale 1, whatever the caller's environment says.
+on_display=(env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING
+  -u QT_FONT_DPI QT_QPA_PLATFORM=xcb)
+
+# Runs EXECUTABLE as a user would, away from the source and build trees. Its fontconfig
+# reports each configuration file it loads (line-buffered: the program is killed).
 start_program() {  # start_program EXECUTABLE LOG_STEM
-  (cd "$work" && exec env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
-    -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI QT_QPA_PLATFORM=xcb FC_DEBUG=1024 \
-    stdbuf -oL "$1" >"$2.out" 2>"$2.err") &
+  (cd "$work" && exec "${on_display[@]}" FC_DEBUG=1024 stdbuf -oL "$1" >"$2.out" 2>"$2.err") &
   program_pid=$!
 }
 
@@ -184,7 +186,7 @@ check_window_of() {  # check_window_of PROGRAM WIDTH_TWIPS HEIGHT_TWIPS
     fail "$program: did not load its font substitutions from the installed data folder"
 
   local shot
-  if shot=$("$window_shot" "$window" "$screenshots/$program.png" 2>"$log.shot"); then
+  if shot=$("${on_display[@]}" "$window_shot" "$window" "$screenshots/$program.png" 2>"$log.shot"); then
     read -r shot_width shot_height colours <<<"$shot"
     [ "$shot_width $shot_height" = "$width $height" ] ||
       fail "$program: the picture is $shot_width x $shot_height"
