@@ -1,0 +1,48 @@
+// A loaded sample page, cleared, for driving its methods one at a time.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+
+#include "platform/forms/surface_image.h"
+#include "reference.h"
+#include "samplepage/Form1.h"
+
+namespace samplepage_test {
+
+// The window the form shows on the screen.
+inline QWidget* WindowOf(const Form1& form) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible() && widget->windowTitle() == QString::fromStdString(form.Caption())) {
+      return widget;
+    }
+  }
+  return nullptr;
+}
+
+class SamplePageTest : public testing::Test {
+ protected:
+  // Loaded as the program loads it (the page painted), then cleared: the pen at (0, 0) in the
+  // design font, which is where the page script leaves the font.
+  void SetUp() override {
+    form_.Load();
+    form_.Cls();
+  }
+
+  Reference NewReference() {
+    return Reference(form_.PixelWidth(), form_.PixelHeight(), form_.BackColor());
+  }
+  const QImage& Page() const { return forms::internal::SurfaceImage(form_); }
+  QRect Everything() const { return Page().rect(); }
+  void SetPen(float x, float y) {
+    form_.SetCurrentX(x);
+    form_.SetCurrentY(y);
+  }
+
+  Form1 form_;
+};
+
+}  // namespace samplepage_test

@@ -1,0 +1,137 @@
+// The sample page as the program shows it: the window, the page painted at load, its colours
+// whatever the starting colour, and the END button.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QtTest/QTest>
+
+#include "fixture.h"
+#include "platform/forms/controls.h"
+#include "support/screenshots.h"
+
+namespace samplepage_test {
+namespace {
+
+TEST(SamplePageWindow, HasItsTitleSizeColourFontAndEndButton) {
+  Form1 form;
+  form.Load();
+  EXPECT_EQ(form.Caption(), "samplepage");
+  EXPECT_EQ(form.PixelWidth(), 587);
+  EXPECT_EQ(form.PixelHeight(), 421);
+  EXPECT_EQ(form.Width(), 8805 + 2 * forms::kFrameSideTwips);
+  EXPECT_EQ(forms::ResolveColor(form.BackColor()), gdi::GetSysColor(gdi::COLOR_3DLIGHT));
+  EXPECT_EQ(form.GetScaleMode(), forms::ScaleMode::Pixels);
+
+  const forms::StdFont& font = form.Font();
+  EXPECT_EQ(font.Name(), kGothic);
+  EXPECT_EQ(font.Size(), kDesignSize);
+  EXPECT_EQ(font.Weight(), 400);
+  EXPECT_EQ(font.Charset(), gdi::SHIFTJIS_CHARSET);
+  EXPECT_EQ(form.fntSize, kDesignSize);
+
+  auto& button = form.Get<forms::CommandButton>("cmdEnd");
+  EXPECT_EQ(button.Caption(), "END");
+  EXPECT_EQ(button.Left(), 7320 / 15);
+  EXPECT_EQ(button.Top(), 5415 / 15);
+  EXPECT_EQ(button.Width(), 1020 / 15);
+  EXPECT_EQ(button.Height(), 495 / 15);
+  EXPECT_EQ(button.ControlFont().Name(), "Arial");
+  EXPECT_EQ(button.ControlFont().Size(), 12.0f);
+  EXPECT_EQ(forms::ResolveColor(button.BackColor()), gdi::GetSysColor(gdi::COLOR_3DLIGHT));
+}
+
+TEST(SamplePageLoad, ShowsTheWholePageInTheStartingColour) {
+  Form1 form;
+  const gdi::COLORREF startColor = form.ForeColor();
+  form.Load();
+
+  QWidget* window = WindowOf(form);
+  ASSERT_NE(window, nullptr);
+  Reference reference(form.PixelWidth(), form.PixelHeight(), form.BackColor());
+  const Reference::Lines lines = reference.Page(startColor);
+  const QImage& page = forms::internal::SurfaceImage(form);
+  EXPECT_EQ(DifferingPixels(page, reference.Image(), page.rect()), 0);
+  // The gloss ends the page with a new line in the design font.
+  EXPECT_EQ(form.CurrentX(), 0.0f);
+  EXPECT_EQ(form.CurrentY(), float(lines.top[7]));
+  EXPECT_EQ(form.FontName(), kGothic);
+  EXPECT_EQ(form.FontSize(), kDesignSize);
+
+  QApplication::processEvents();
+  test_support::SaveScreenshot(window->grab().toImage(), "samplepage");
+}
+
+TEST(SamplePageLoad, KeepsThePageThroughResizing) {
+  Form1 form;
+  const gdi::COLORREF startColor = form.ForeColor();
+  form.Load();
+  QWidget* window = WindowOf(form);
+  ASSERT_NE(window, nullptr);
+  const QSize loaded = window->size();
+  window->resize(loaded / 2);
+  QApplication::processEvents();
+  window->resize(loaded + QSize(100, 80));
+  QApplication::processEvents();
+
+  Reference reference(587, 421, form.BackColor());
+  reference.Page(startColor);
+  const QImage& page = forms::internal::SurfaceImage(form);
+  EXPECT_EQ(DifferingPixels(page, reference.Image(), QRect(0, 0, 587, 421)), 0);
+}
+
+// The script sets its own colours from the Portuguese line on, so the starting colour shows
+// only on the card line and the first Wingdings pair.
+class ExecColours : public SamplePageTest, public testing::WithParamInterface<gdi::COLORREF> {};
+
+TEST_P(ExecColours, PortugueseIsBlueAndEverySentenceElseBlack) {
+  const gdi::COLORREF startColor = GetParam();
+  form_.SetForeColor(startColor);
+  form_.Exec();
+
+  Reference reference = NewReference();
+  const Reference::Lines lines = reference.Page(startColor);
+  EXPECT_EQ(DifferingPixels(Page(), reference.Image(), Everything()), 0);
+
+  auto band = [&](size_t line) {
+    return QRect(0, lines.top[line], Page().width(), lines.top[line + 1] - lines.top[line]);
+  };
+  const std::array<size_t, 4> blackLines{2, 3, 4, 6};
+  for (size_t line : blackLines) {
+    SCOPED_TRACE(line + 1);
+    EXPECT_GT(PixelsOfColor(Page(), band(line), kBlack), 0);
+    EXPECT_EQ(PixelsOfColor(Page(), band(line), kBlue), 0);
+    if (startColor != kBlack) {
+      EXPECT_EQ(PixelsOfColor(Page(), band(line), startColor), 0);
+    }
+  }
+  EXPECT_GT(PixelsOfColor(Page(), band(5), kBlue), 0);
+  EXPECT_EQ(PixelsOfColor(Page(), band(5), kBlack), 0);
+  EXPECT_EQ(form_.ForeColor(), kBlack);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartingColours, ExecColours,
+                         testing::Values(0x000000u, 0x336699u, 0xFF0000u, 0x00A000u));
+
+TEST(SamplePageEnd, EndButtonEndsTheProgram) {
+  Form1 form;
+  form.Load();
+  QWidget* window = WindowOf(form);
+  ASSERT_NE(window, nullptr);
+  auto* button = window->findChild<QAbstractButton*>("cmdEnd");
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(form.Ended());
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_TRUE(form.Ended());
+}
+
+TEST(SamplePageEnd, ClosingTheWindowEndsTheProgram) {
+  Form1 form;
+  form.Load();
+  QWidget* window = WindowOf(form);
+  ASSERT_NE(window, nullptr);
+  window->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(form.Ended());
+}
+
+}  // namespace
+}  // namespace samplepage_test
