@@ -1,0 +1,64 @@
+// Both halves of bytelab shown a thousand times each, in every face and style, leave no drawing
+// object and no memory behind.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "bytelab/Form1.h"
+#include "platform/gdi/gdi.h"
+#include "robustness_support.h"
+
+namespace {
+
+using robustness::AllocatedBytes;
+using robustness::LiveGdiObjects;
+
+constexpr int kShows = 1000;
+constexpr int kShowHeight = 23;  // 14.25 pt x 1.6: the font record of one show
+constexpr long kMemorySlack = 512 * 1024;
+
+void SetSwitches(Form1& form, int bits) {
+  for (int16_t n = 0; n < 4; ++n) {
+    form.Get<forms::OptionButton>((bits >> n) & 1 ? "optY" : "optN", n).SetValue(true);
+  }
+}
+
+void ShowBothHalves() {
+  ASSERT_TRUE(robustness::Click(QStringLiteral("cmdDo(1)")));
+  ASSERT_TRUE(robustness::Click(QStringLiteral("cmdDo(2)")));
+}
+
+TEST(Soak, ThousandShowsOfBothHalvesLeaveNothingBehind) {
+  Form1 form;
+  form.Load();
+  auto& box = form.Get<forms::ListBox>("box");
+  // Every face with every style once, so that all caches are as full as they will get.
+  for (int face = 0; face < box.ListCount(); ++face) {
+    box.SetListIndex(face);
+    for (int bits = 0; bits < 16; ++bits) {
+      SetSwitches(form, bits);
+      ShowBothHalves();
+    }
+  }
+  robustness::ProcessEvents();
+  const size_t objectsBefore = LiveGdiObjects();
+  const size_t bytesBefore = AllocatedBytes();
+
+  int showFonts = 0;
+  gdi::diagnostics::SetCreateFontObserver([&](const gdi::LOGFONTA& font) {
+    if (font.lfHeight == kShowHeight) ++showFonts;
+  });
+  for (int k = 0; k < kShows; ++k) {
+    box.SetListIndex(k % box.ListCount());
+    SetSwitches(form, (k / box.ListCount()) % 16);
+    ShowBothHalves();
+  }
+  gdi::diagnostics::SetCreateFontObserver(nullptr);
+  robustness::ProcessEvents();
+
+  EXPECT_EQ(showFonts, 2 * kShows) << "each show makes its one font";
+  EXPECT_EQ(LiveGdiObjects(), objectsBefore);
+  EXPECT_LE(long(AllocatedBytes()) - long(bytesBefore), kMemorySlack);
+}
+
+}  // namespace

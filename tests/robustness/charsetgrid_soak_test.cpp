@@ -1,0 +1,70 @@
+// A thousand repaints of the charset grid across every face and every switch, driven as a user
+// would, leave no drawing object and no memory behind.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+
+#include "charsetgrid/Form1.h"
+#include "platform/gdi/gdi.h"
+#include "robustness_support.h"
+
+namespace {
+
+using robustness::AllocatedBytes;
+using robustness::LiveGdiObjects;
+
+constexpr int kRepaints = 1000;
+constexpr int kCellsPerRepaint = 224;
+constexpr int kCellHeight = 23;  // 14.25 pt x 1.6: what the painter asks for every cell
+// What caches that are already full may still shift by (allocator rounding, toolkit bookkeeping).
+constexpr long kMemorySlack = 512 * 1024;
+
+void SetSwitches(Form1& form, int bits) {
+  for (int16_t n = 0; n < 4; ++n) {
+    form.Get<forms::OptionButton>((bits >> n) & 1 ? "optY" : "optN", n).SetValue(true);
+  }
+}
+
+TEST(Soak, ThousandGridRepaintsLeaveNothingBehind) {
+  Form1 form;
+  form.Load();
+  auto& box = form.Get<forms::ListBox>("Box");
+  // Once through every face with every switch combination first: from then on the platform's
+  // font cache and the toolkit's glyph caches hold all they will ever hold for this window.
+  for (int face = 0; face < box.ListCount(); ++face) {
+    box.SetListIndex(face);
+    for (int bits = 0; bits < 16; ++bits) {
+      SetSwitches(form, bits);
+      form.Exec();
+    }
+  }
+  SetSwitches(form, 0);
+  robustness::ProcessEvents();
+  const size_t objectsBefore = LiveGdiObjects();
+  const size_t bytesBefore = AllocatedBytes();
+
+  int cellFonts = 0;
+  gdi::diagnostics::SetCreateFontObserver([&](const gdi::LOGFONTA& font) {
+    if (font.lfHeight == kCellHeight) ++cellFonts;
+  });
+  std::array<bool, 4> on{};
+  for (int k = 0; k < kRepaints; ++k) {
+    const int step = k / 2;
+    if (k % 2 == 0) {
+      box.SetListIndex(step % box.ListCount());  // a new face each time
+    } else {
+      const int n = step % 4;  // flip one switch: the button not yet selected
+      ASSERT_TRUE(robustness::Click(QStringLiteral("%1(%2)").arg(on[n] ? "optN" : "optY").arg(n)));
+      on[n] = !on[n];
+    }
+  }
+  gdi::diagnostics::SetCreateFontObserver(nullptr);
+  robustness::ProcessEvents();
+
+  EXPECT_EQ(cellFonts, kRepaints * kCellsPerRepaint) << "each action repaints the grid once";
+  EXPECT_EQ(LiveGdiObjects(), objectsBefore);
+  EXPECT_LE(long(AllocatedBytes()) - long(bytesBefore), kMemorySlack);
+}
+
+}  // namespace

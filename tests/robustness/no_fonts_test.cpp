@@ -1,0 +1,72 @@
+// With no fonts installed at all (fontconfig pointed at an empty font folder) the program still
+// starts, paints and does not crash; every glyph is then a missing-glyph box, so the places
+// where text goes still show ink. The check runs in a child process of this test binary, since
+// fontconfig's configuration is chosen once per process.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+#include "robustness_support.h"
+
+namespace {
+
+constexpr char kChildMarker[] = "CODEPAGE_NO_FONTS_CHILD";
+
+bool InChild() { return std::getenv(kChildMarker) != nullptr; }
+
+// A fontconfig configuration that knows one font folder, an empty one.
+QString WriteEmptyFontConfig(const QTemporaryDir& folder) {
+  QDir(folder.path()).mkpath(QStringLiteral("fonts"));
+  const QString path = folder.filePath(QStringLiteral("fonts.conf"));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return {};
+  file.write(
+      QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                     "<fontconfig><dir>%1</dir><cachedir>%2</cachedir></fontconfig>\n")
+          .arg(folder.filePath(QStringLiteral("fonts")), folder.filePath(QStringLiteral("cache")))
+          .toUtf8());
+  return path;
+}
+
+TEST(NoFonts, ProgramStartsAndPaintsWithoutAnyFont) {
+  if (InChild()) GTEST_SKIP() << "the child runs only the body below";
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString config = WriteEmptyFontConfig(folder);
+  ASSERT_FALSE(config.isEmpty());
+
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(kChildMarker), QStringLiteral("1"));
+  environment.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  child.setProcessEnvironment(environment);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=NoFonts.ChildBody")});
+  ASSERT_TRUE(child.waitForFinished(300000));
+  const QString output = QString::fromLocal8Bit(child.readAll());
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+  EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+  EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+}
+
+TEST(NoFonts, ChildBody) {
+  if (!InChild()) GTEST_SKIP() << "runs in the child started by the test above";
+  // Otherwise the test would prove nothing.
+  ASSERT_TRUE(QFontDatabase::families().isEmpty())
+      << QFontDatabase::families().join(QStringLiteral(", ")).toStdString();
+  for (const robustness::Painted& painted : robustness::StartAndPaint()) {
+    EXPECT_TRUE(robustness::HasInk(painted.image, painted.region))
+        << CODEPAGE_PROGRAM ": nothing painted in " << painted.what;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "robustness_support.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTest>
+
+#include <malloc.h>
+
+#include "platform/gdi/gdi.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define CODEPAGE_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CODEPAGE_ASAN 1
+#endif
+#endif
+#ifdef CODEPAGE_ASAN
+#include <sanitizer/allocator_interface.h>
+#endif
+
+namespace robustness {
+
+QWidget* FindWidget(const QString& objectName) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    if (auto* widget = window->findChild<QWidget*>(objectName)) return widget;
+  }
+  return nullptr;
+}
+
+bool Click(const QString& objectName) {
+  QWidget* widget = FindWidget(objectName);
+  if (widget == nullptr) return false;
+  QTest::mouseClick(widget, Qt::LeftButton);
+  ProcessEvents();
+  return true;
+}
+
+void ProcessEvents() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+size_t AllocatedBytes() {
+#ifdef CODEPAGE_ASAN
+  // The sanitizer's allocator replaces malloc, so glibc's figures would not move.
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;  // small blocks in the arenas, large ones mapped apart
+#endif
+}
+
+size_t LiveGdiObjects() { return gdi::diagnostics::LiveObjectCount(); }
+
+bool HasInk(const QImage& image, const QRect& region) {
+  const QRect inside = region.intersected(image.rect());
+  if (inside.isEmpty()) return false;
+  const QRgb background = image.pixel(inside.topLeft());
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      if (image.pixel(x, y) != background) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace robustness
