@@ -3,25 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
-#include <QWidget>
 
 #include "platform/forms/surface_image.h"
 #include "reference.h"
 #include "samplepage/Form1.h"
+#include "support/form_driver.h"
 
 namespace samplepage_test {
-
-// The window the form shows on the screen.
-inline QWidget* WindowOf(const Form1& form) {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (widget->isVisible() && widget->windowTitle() == QString::fromStdString(form.Caption())) {
-      return widget;
-    }
-  }
-  return nullptr;
-}
 
 class SamplePageTest : public testing::Test {
  protected:

@@ -1,8 +1,6 @@
 // The sample page as the program shows it: the window, the page painted at load, its colours
 // whatever the starting colour, and the END button.
-#include <QAbstractButton>
 #include <QApplication>
-#include <QtTest/QTest>
 
 #include "fixture.h"
 #include "platform/forms/controls.h"
@@ -11,13 +9,20 @@
 namespace samplepage_test {
 namespace {
 
-TEST(SamplePageWindow, HasItsTitleSizeColourFontAndEndButton) {
+TEST(SamplePageWindow, HasItsTitleSizeFrameColourAndFont) {
   Form1 form;
   form.Load();
-  EXPECT_EQ(form.Caption(), "samplepage");
+  QWidget* window = test_support::WindowOf(form);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle(), "samplepage");
+  EXPECT_EQ(window->size(), QSize(587, 421));
   EXPECT_EQ(form.PixelWidth(), 587);
   EXPECT_EQ(form.PixelHeight(), 421);
   EXPECT_EQ(form.Width(), 8805 + 2 * forms::kFrameSideTwips);
+  // A sizable frame, with both boxes.
+  EXPECT_NE(window->minimumSize(), window->maximumSize());
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_EQ(forms::ResolveColor(form.BackColor()), gdi::GetSysColor(gdi::COLOR_3DLIGHT));
   EXPECT_EQ(form.GetScaleMode(), forms::ScaleMode::Pixels);
 
@@ -26,17 +31,31 @@ TEST(SamplePageWindow, HasItsTitleSizeColourFontAndEndButton) {
   EXPECT_EQ(font.Size(), kDesignSize);
   EXPECT_EQ(font.Weight(), 400);
   EXPECT_EQ(font.Charset(), gdi::SHIFTJIS_CHARSET);
+  EXPECT_FALSE(font.Italic() || font.Underline() || font.Strikethrough());
   EXPECT_EQ(form.fntSize, kDesignSize);
+}
 
-  auto& button = form.Get<forms::CommandButton>("cmdEnd");
-  EXPECT_EQ(button.Caption(), "END");
-  EXPECT_EQ(button.Left(), 7320 / 15);
-  EXPECT_EQ(button.Top(), 5415 / 15);
-  EXPECT_EQ(button.Width(), 1020 / 15);
-  EXPECT_EQ(button.Height(), 495 / 15);
-  EXPECT_EQ(button.ControlFont().Name(), "Arial");
-  EXPECT_EQ(button.ControlFont().Size(), 12.0f);
-  EXPECT_EQ(forms::ResolveColor(button.BackColor()), gdi::GetSysColor(gdi::COLOR_3DLIGHT));
+TEST(SamplePageWindow, HasTheEndButton) {
+  Form1 form;
+  form.Load();
+  const test_support::ExpectedControl cmdEnd{"cmdEnd",
+                                             forms::kNoIndex,
+                                             "",
+                                             "END",
+                                             7320,
+                                             5415,
+                                             1020,
+                                             495,
+                                             "Arial",
+                                             12.0f,
+                                             gdi::ANSI_CHARSET,
+                                             0,
+                                             -1,
+                                             forms::SystemColor(gdi::COLOR_3DLIGHT)};
+  test_support::ExpectControl(form, cmdEnd);
+  QWidget* button = test_support::FindWidget(form, "cmdEnd");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
 }
 
 TEST(SamplePageLoad, ShowsTheWholePageInTheStartingColour) {
@@ -44,7 +63,7 @@ TEST(SamplePageLoad, ShowsTheWholePageInTheStartingColour) {
   const gdi::COLORREF startColor = form.ForeColor();
   form.Load();
 
-  QWidget* window = WindowOf(form);
+  QWidget* window = test_support::WindowOf(form);
   ASSERT_NE(window, nullptr);
   Reference reference(form.PixelWidth(), form.PixelHeight(), form.BackColor());
   const Reference::Lines lines = reference.Page(startColor);
@@ -64,7 +83,7 @@ TEST(SamplePageLoad, KeepsThePageThroughResizing) {
   Form1 form;
   const gdi::COLORREF startColor = form.ForeColor();
   form.Load();
-  QWidget* window = WindowOf(form);
+  QWidget* window = test_support::WindowOf(form);
   ASSERT_NE(window, nullptr);
   const QSize loaded = window->size();
   window->resize(loaded / 2);
@@ -114,19 +133,15 @@ INSTANTIATE_TEST_SUITE_P(StartingColours, ExecColours,
 TEST(SamplePageEnd, EndButtonEndsTheProgram) {
   Form1 form;
   form.Load();
-  QWidget* window = WindowOf(form);
-  ASSERT_NE(window, nullptr);
-  auto* button = window->findChild<QAbstractButton*>("cmdEnd");
-  ASSERT_NE(button, nullptr);
   EXPECT_FALSE(form.Ended());
-  QTest::mouseClick(button, Qt::LeftButton);
+  test_support::Click(form, "cmdEnd");
   EXPECT_TRUE(form.Ended());
 }
 
 TEST(SamplePageEnd, ClosingTheWindowEndsTheProgram) {
   Form1 form;
   form.Load();
-  QWidget* window = WindowOf(form);
+  QWidget* window = test_support::WindowOf(form);
   ASSERT_NE(window, nullptr);
   window->close();
   QApplication::processEvents();
