@@ -98,7 +98,7 @@ constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
 
 HFONT CreateFontIndirectA(const LOGFONTA* logFont);
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);  // the previous object, or null if refused
-BOOL DeleteObject(HGDIOBJ object);              // refused while selected into a device context
+BOOL DeleteObject(HGDIOBJ object);             // refused while selected into a device context
 HGDIOBJ GetCurrentObject(HDC dc, UINT type);
 int GetObjectA(HGDIOBJ object, int size, void* buffer);  // for a font: its LOGFONTA
 
@@ -145,6 +145,9 @@ struct RealizedFont {
   int ascent = 0;
 };
 bool DescribeFont(HFONT font, RealizedFont* out);
+// Fonts made from records that are equal field by field share one realization: the same value
+// here. Null for a handle that is not a live font.
+const void* RealizationIdentity(HFONT font);
 }  // namespace diagnostics
 
 }  // namespace gdi

@@ -1,0 +1,91 @@
+#include "platform/fonts/symbol_tables.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/fonts/font_setup.h"
+
+namespace fonts {
+
+namespace {
+
+constexpr std::array<std::string_view, kSymbolFaceCount> kFaceNames = {
+    "Symbol", "Wingdings", "Wingdings 2", "Wingdings 3", "Webdings"};
+
+// Wingdings' last code (a boxed cross in the face) has no Unicode character; this one looks alike.
+constexpr char32_t kWingdingsFFStandIn = 0x229E;
+
+using CodeTable = std::array<char32_t, 256>;
+using AllTables = std::array<CodeTable, kSymbolFaceCount>;
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+bool ParseHex(const std::string& text, unsigned long limit, unsigned long* value) {
+  if (text.empty() || text.size() > 8) return false;
+  size_t used = 0;
+  try {
+    *value = std::stoul(text, &used, 16);
+  } catch (...) {
+    return false;
+  }
+  return used == text.size() && *value <= limit;
+}
+
+// One line: face <TAB> code <TAB> character. Lines that do not read so are skipped.
+void ReadLine(const std::string& line, AllTables& tables) {
+  if (line.empty() || line[0] == '#') return;
+  std::istringstream fields(line);
+  std::string face, code, character;
+  if (!std::getline(fields, face, '\t') || !std::getline(fields, code, '\t') ||
+      !std::getline(fields, character, '\t'))
+    return;
+  SymbolFace which;
+  unsigned long codeValue = 0, characterValue = 0;
+  if (!SymbolFaceByName(face, &which) || !ParseHex(code, 0xFF, &codeValue) ||
+      !ParseHex(character, 0x10FFFF, &characterValue))
+    return;
+  tables[size_t(which)][codeValue] = char32_t(characterValue);
+}
+
+AllTables LoadTables() {
+  AllTables tables{};
+  const std::string path = DataDirectory() + "/dingbats.tsv";
+  std::ifstream file(path);
+  if (!file)
+    std::fprintf(stderr, "codepage-demos: cannot read the symbol tables %s\n", path.c_str());
+  std::string line;
+  while (std::getline(file, line)) ReadLine(line, tables);
+  tables[size_t(SymbolFace::kWingdings)][0xFF] = kWingdingsFFStandIn;
+  return tables;
+}
+
+}  // namespace
+
+std::string_view SymbolFaceName(SymbolFace face) { return kFaceNames[size_t(face)]; }
+
+bool SymbolFaceByName(std::string_view name, SymbolFace* face) {
+  for (size_t i = 0; i < kFaceNames.size(); ++i) {
+    if (EqualIgnoringCase(name, kFaceNames[i])) {
+      *face = SymbolFace(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+char32_t SymbolToUnicode(SymbolFace face, uint8_t code) {
+  static const AllTables tables = LoadTables();
+  return tables[size_t(face)][code];
+}
+
+}  // namespace fonts

@@ -1,0 +1,23 @@
+// The code tables of the symbol faces: which Unicode character each code 0x20-0xFF of Symbol,
+// Wingdings, Wingdings 2, Wingdings 3 and Webdings stands for. Read once from the platform's
+// data folder (dingbats.tsv).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace fonts {
+
+enum class SymbolFace : uint8_t { kSymbol, kWingdings, kWingdings2, kWingdings3, kWebdings };
+inline constexpr int kSymbolFaceCount = 5;
+
+// The canonical name of a symbol face ("Wingdings 2").
+std::string_view SymbolFaceName(SymbolFace face);
+// The symbol face a name stands for, compared without regard to letter case; false if none.
+bool SymbolFaceByName(std::string_view name, SymbolFace* face);
+
+// The character that `code` stands for in `face`, or 0 when the code has none (the missing-glyph
+// box is drawn for it). Wingdings 0xFF, which no Unicode character matches, gives U+229E.
+char32_t SymbolToUnicode(SymbolFace face, uint8_t code);
+
+}  // namespace fonts

@@ -1,0 +1,43 @@
+// Platform-internal: which face realizes a font request. The character set outweighs the face
+// name, as in GDI's mapper: a face that does not serve the requested set gives way to that set's
+// default face. Names match without regard to letter case.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/fonts/symbol_tables.h"
+#include "platform/gdi/gdi.h"
+
+namespace gdi::internal {
+
+enum class FaceKind : uint8_t {
+  kText,             // a Unicode face: characters are drawn by their own glyphs
+  kSymbolTable,      // a symbol face we lack: codes go through its table to the symbol fallbacks
+  kInstalledSymbol,  // a real symbol font: code b is the glyph of U+F000 + b in its (3,0) cmap
+};
+
+struct FaceChoice {
+  FaceKind kind = FaceKind::kText;
+  std::string family;              // the installed family that draws the glyphs (UTF-8)
+  std::string faceName;            // the face as the font reports it, e.g. "Wingdings" (UTF-8)
+  uint8_t charset = ANSI_CHARSET;  // 0, 2, 128 or 136
+  fonts::SymbolFace symbolFace = fonts::SymbolFace::kSymbol;  // for kSymbolTable
+};
+
+// lfFaceName as text: the bytes up to the first NUL (at most 31 when there is none) read in the
+// system code page; a final half of a double-byte character is dropped.
+std::string FaceNameOf(const LOGFONTA& record);
+
+FaceChoice ChooseFace(std::string_view faceName, uint8_t requestedCharset);
+
+// The stand-ins that per-glyph fallback tries, first for Japanese text.
+std::string JapaneseFallbackFamily();
+std::string ChineseFallbackFamily();
+
+// The families the symbol faces' tables are drawn from, in order of preference.
+inline constexpr std::string_view kSymbolFamilies[] = {"Symbola", "Noto Sans Symbols2",
+                                                       "Noto Sans Symbols", "DejaVu Sans"};
+
+}  // namespace gdi::internal

@@ -1,0 +1,26 @@
+// Platform-internal: the few fields of a font's OpenType tables that the mapper needs. Every
+// read is bounds-checked, so a short or damaged table gives the defaults.
+#pragma once
+
+#include <QByteArray>
+#include <cstdint>
+
+class QRawFont;
+
+namespace gdi::internal {
+
+struct FaceTables {
+  bool hasWinMetrics = false;  // OS/2 present and usWinAscent + usWinDescent > 0
+  int winAscent = 0;
+  int winDescent = 0;
+  int averageWidth = 0;  // xAvgCharWidth
+  int strikeoutSize = 0;
+  int strikeoutPosition = 0;  // above the baseline
+  int underlinePosition = 0;  // post table; negative is below the baseline
+  int underlineThickness = 0;
+  bool symbolCmap = false;  // a (3,0) subtable: a symbol font
+};
+
+FaceTables ReadFaceTables(const QRawFont& font);
+
+}  // namespace gdi::internal

@@ -1,0 +1,48 @@
+// Platform-internal: the objects behind the handles, and their lookup.
+#pragma once
+
+#include <QImage>
+#include <memory>
+
+#include "platform/gdi/handle_table.h"
+#include "platform/gdi/realization.h"
+
+namespace gdi::internal {
+
+class FontObject : public GdiObject {
+ public:
+  explicit FontObject(const LOGFONTA& record, bool stock = false)
+      : record_(record), stock_(stock) {}
+  const LOGFONTA& record() const { return record_; }
+  bool stock() const { return stock_; }
+  // Realized at first use, so fonts can be made before the toolkit starts.
+  const Realization& realization() const;
+  const std::shared_ptr<const Realization>& shared() const;
+
+  int selections = 0;  // device contexts that hold this font now
+
+ private:
+  LOGFONTA record_;
+  bool stock_;
+  mutable std::shared_ptr<const Realization> realization_;
+};
+
+class DeviceContext : public GdiObject {
+ public:
+  DeviceContext(QImage* image, uintptr_t font);
+  ~DeviceContext() override;
+
+  QImage* image = nullptr;
+  COLORREF textColor = RGB(0, 0, 0);
+  COLORREF backgroundColor = RGB(255, 255, 255);
+  int backgroundMode = OPAQUE;
+  uintptr_t font = 0;  // always a live font: the selected one or the stock font
+
+  FontObject& Font() const;
+};
+
+DeviceContext* FindDC(HDC dc);
+FontObject* FindFont(HGDIOBJ font);
+uintptr_t StockFont();
+
+}  // namespace gdi::internal

@@ -1,0 +1,247 @@
+#include "platform/gdi/realization.h"
+
+#include <QFontDatabase>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/fonts/symbol_tables.h"
+#include "platform/gdi/fallback_families.h"
+#include "platform/gdi/font_tables.h"
+
+namespace gdi::internal {
+
+namespace {
+
+constexpr int kMaxCellHeight = 4096;    // larger requests are drawn at this height
+constexpr int kDefaultCellHeight = 16;  // lfHeight 0: the default size
+constexpr int kBoldWeight = 600;
+constexpr size_t kCharacterCacheLimit = 8192;
+constexpr long kMaxAdvance = 65535;  // keeps the width of a whole run within an int
+
+int ClampMagnitude(int64_t value, int limit) {
+  return int(std::clamp<int64_t>(value, -limit, limit));
+}
+
+FontStyle StyleOf(const LOGFONTA& record) {
+  FontStyle style;
+  style.weight = record.lfWeight <= 0 ? 400 : std::min<LONG>(record.lfWeight, 1000);
+  style.italic = record.lfItalic != 0;
+  style.underline = record.lfUnderline != 0;
+  style.strikeOut = record.lfStrikeOut != 0;
+  return style;
+}
+
+QString StyleNearest(const QString& family, bool bold, bool italic, bool* realBold,
+                     bool* realItalic) {
+  QString best;
+  int bestScore = 1 << 30;
+  const int target = bold ? 700 : 400;
+  for (const QString& style : QFontDatabase::styles(family)) {
+    const int weight = QFontDatabase::weight(family, style);
+    const bool styleItalic = QFontDatabase::italic(family, style);
+    const int score = (styleItalic == italic ? 0 : 10000) + std::abs(weight - target);
+    if (score < bestScore) {
+      bestScore = score;
+      best = style;
+      *realBold = weight >= kBoldWeight;
+      *realItalic = styleItalic;
+    }
+  }
+  return best;
+}
+
+// The family at pixel size `em` in the nearest real style, with what the style lacks marked
+// for synthesis. Qt itself is never asked to synthesize, so every glyph comes from the file.
+GlyphFont LoadGlyphFont(const std::string& family, double em, bool bold, bool italic) {
+  const QString name = QString::fromStdString(family);
+  bool realBold = false, realItalic = false;
+  const QString style = StyleNearest(name, bold, italic, &realBold, &realItalic);
+  QFont font = style.isEmpty() ? QFont(name) : QFontDatabase::font(name, style, 12);
+  font.setPixelSize(std::max(1, int(std::lround(em))));
+  font.setStyleStrategy(QFont::NoFontMerging);
+  font.setKerning(false);
+  GlyphFont glyphs;
+  glyphs.raw = QRawFont::fromFont(font);
+  if (glyphs.raw.isValid()) glyphs.raw.setPixelSize(em);
+  glyphs.synthesizedBold = bold && !realBold;
+  glyphs.synthesizedItalic = italic && !realItalic;
+  return glyphs;
+}
+
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+std::string CacheKey(const LOGFONTA& record) {
+  std::string key(offsetof(LOGFONTA, lfFaceName), '\0');
+  std::memcpy(key.data(), &record, key.size());
+  key.append(record.lfFaceName, strnlen(record.lfFaceName, LF_FACESIZE));
+  return key;
+}
+
+}  // namespace
+
+Realization::Realization(const LOGFONTA& record, FaceChoice face)
+    : face_(std::move(face)), style_(StyleOf(record)) {
+  fonts_.push_back(LoadGlyphFont(face_.family, 64, style_.weight >= kBoldWeight, style_.italic));
+  slots_.emplace(face_.family, 0);
+  ComputeMetrics(record);
+}
+
+void Realization::ComputeMetrics(const LOGFONTA& record) {
+  GlyphFont& primary = fonts_.front();
+  const FaceTables tables = ReadFaceTables(primary.raw);
+  const double unitsPerEm = primary.raw.isValid() ? std::max(1.0, primary.raw.unitsPerEm()) : 1000;
+  // Without OS/2 the face's own ascent and descent at 64 pixels stand in for the win metrics.
+  const double winAscent =
+      tables.hasWinMetrics ? tables.winAscent : primary.raw.ascent() * unitsPerEm / 64;
+  const double winDescent =
+      tables.hasWinMetrics ? tables.winDescent : primary.raw.descent() * unitsPerEm / 64;
+  const double winSum = std::max(1.0, winAscent + winDescent);
+
+  const int requested =
+      record.lfHeight == 0 ? kDefaultCellHeight : ClampMagnitude(record.lfHeight, kMaxCellHeight);
+  CellMetrics& m = metrics_;
+  if (requested > 0) {
+    m.em = requested * unitsPerEm / winSum;
+    m.height = requested;
+  } else {
+    m.em = -double(requested);
+    m.height = std::max(1, int(std::lround(winSum * m.em / unitsPerEm)));
+  }
+  m.ascent = std::clamp(int(std::lround(winAscent * m.em / unitsPerEm)), 0, m.height);
+  m.descent = m.height - m.ascent;
+
+  const double toPixels = m.em / unitsPerEm;
+  const double naturalWidth = tables.averageWidth > 0 ? tables.averageWidth * toPixels : m.em / 2;
+  const int requestedWidth = std::abs(ClampMagnitude(record.lfWidth, kMaxCellHeight));
+  if (requestedWidth > 0) m.xScale = std::clamp(requestedWidth / naturalWidth, 1.0 / 64, 64.0);
+  m.averageWidth = requestedWidth > 0 ? requestedWidth : int(std::lround(naturalWidth));
+
+  const int underlineThickness =
+      std::max(1, int(std::lround(tables.underlineThickness * toPixels)));
+  const double underlineCentre =
+      m.ascent + (tables.underlineThickness > 0 ? -tables.underlinePosition * toPixels : 1.0);
+  m.underlineThickness = std::min(underlineThickness, m.height);
+  m.underlineTop = std::clamp(int(std::lround(underlineCentre - underlineThickness / 2.0)), 0,
+                              m.height - m.underlineThickness);
+  const int strikeThickness = std::max(1, int(std::lround(tables.strikeoutSize * toPixels)));
+  const double strikePosition =
+      tables.strikeoutSize > 0 ? tables.strikeoutPosition * toPixels : m.ascent / 3.0;
+  m.strikeoutThickness = std::min(strikeThickness, m.height);
+  m.strikeoutTop =
+      std::clamp(int(std::lround(m.ascent - strikePosition)), 0, m.height - m.strikeoutThickness);
+
+  if (primary.raw.isValid()) primary.raw.setPixelSize(m.em);
+}
+
+int Realization::SlotFor(const std::string& family) const {
+  const auto found = slots_.find(family);
+  if (found != slots_.end()) return found->second;
+  GlyphFont loaded =
+      LoadGlyphFont(family, metrics_.em, style_.weight >= kBoldWeight, style_.italic);
+  int slot = -1;
+  if (loaded.raw.isValid()) {
+    slot = int(fonts_.size());
+    fonts_.push_back(std::move(loaded));
+  }
+  slots_.emplace(family, slot);
+  return slot;
+}
+
+Glyph Realization::Placed(int slot, uint32_t index) const {
+  const GlyphFont& font = fonts_[size_t(slot)];
+  QPointF advance;
+  font.raw.advancesForGlyphIndexes(&index, &advance, 1, QRawFont::SeparateAdvances);
+  Glyph glyph;
+  glyph.font = uint16_t(slot);
+  glyph.index = index;
+  const long pixels = std::lround(advance.x() * metrics_.xScale) + (font.synthesizedBold ? 1 : 0);
+  glyph.advance = int32_t(std::clamp(pixels, 0L, kMaxAdvance));
+  return glyph;
+}
+
+bool Realization::GlyphIn(int slot, char32_t character, Glyph* glyph) const {
+  if (slot < 0) return false;
+  const QRawFont& raw = fonts_[size_t(slot)].raw;
+  if (!raw.isValid() || !raw.supportsCharacter(character)) return false;
+  const QString text = QString::fromUcs4(&character, 1);
+  quint32 indexes[2] = {0, 0};
+  int count = 2;
+  if (!raw.glyphIndexesForChars(text.constData(), int(text.size()), indexes, &count) || count < 1 ||
+      indexes[0] == 0)
+    return false;
+  *glyph = Placed(slot, indexes[0]);
+  return true;
+}
+
+Glyph Realization::MissingGlyph() const {
+  Glyph glyph = Placed(0, 0);
+  if (glyph.advance == 0) glyph.advance = std::max(1, int(std::lround(metrics_.em / 2)));
+  return glyph;
+}
+
+Glyph Realization::ForCharacter(char32_t character) const {
+  const auto found = characters_.find(character);
+  if (found != characters_.end()) return found->second;
+  if (characters_.size() >= kCharacterCacheLimit) characters_.clear();
+  const Glyph glyph = LookUpCharacter(character);
+  characters_.emplace(character, glyph);
+  return glyph;
+}
+
+Glyph Realization::LookUpCharacter(char32_t character) const {
+  Glyph glyph;
+  if (character == 0) {
+    glyph.visible = false;
+    return glyph;
+  }
+  if (GlyphIn(0, character, &glyph)) return glyph;
+  if (IsControl(character)) return MissingGlyph();
+  for (const std::string& family : FallbackFamiliesFor(character, face_.charset)) {
+    if (GlyphIn(SlotFor(family), character, &glyph)) return glyph;
+  }
+  const std::string covering = FamilyCovering(character);
+  if (!covering.empty() && GlyphIn(SlotFor(covering), character, &glyph)) return glyph;
+  return MissingGlyph();
+}
+
+Glyph Realization::ForSymbolCode(uint8_t code) const {
+  if (!symbolCodeKnown_[code]) {
+    symbolCodes_[code] = LookUpSymbolCode(code);
+    symbolCodeKnown_[code] = true;
+  }
+  return symbolCodes_[code];
+}
+
+Glyph Realization::LookUpSymbolCode(uint8_t code) const {
+  Glyph glyph;
+  if (face_.kind == FaceKind::kInstalledSymbol) {
+    return GlyphIn(0, char32_t(0xF000 + code), &glyph) ? glyph : MissingGlyph();
+  }
+  const char32_t character = fonts::SymbolToUnicode(face_.symbolFace, code);
+  if (character == 0) return MissingGlyph();
+  for (std::string_view family : kSymbolFamilies) {
+    if (GlyphIn(SlotFor(std::string(family)), character, &glyph)) return glyph;
+  }
+  return MissingGlyph();
+}
+
+std::shared_ptr<const Realization> Realize(const LOGFONTA& record) {
+  // Bounded: past the limit the cache starts afresh; fonts still alive keep their realization.
+  constexpr size_t kCacheLimit = 512;
+  static std::unordered_map<std::string, std::shared_ptr<const Realization>> cache;
+  std::string key = CacheKey(record);
+  const auto found = cache.find(key);
+  if (found != cache.end()) return found->second;
+  if (cache.size() >= kCacheLimit) cache.clear();
+  auto realization =
+      std::make_shared<const Realization>(record, ChooseFace(FaceNameOf(record), record.lfCharSet));
+  cache.emplace(std::move(key), realization);
+  return realization;
+}
+
+}  // namespace gdi::internal

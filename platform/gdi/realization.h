@@ -1,0 +1,93 @@
+// Platform-internal: a font request realized: the faces that draw it at its size and style, its
+// cell metrics, and the glyph of each character or symbol code. Realizations are cached by every
+// field of the request and shared by all fonts made from equal records, so making a font per
+// grid cell costs a lookup.
+#pragma once
+
+#include <QRawFont>
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/gdi/face_mapper.h"
+#include "platform/gdi/gdi.h"
+
+namespace gdi::internal {
+
+struct GlyphFont {
+  QRawFont raw;
+  bool synthesizedBold = false;    // drawn twice, one pixel apart, one pixel wider
+  bool synthesizedItalic = false;  // drawn slanted
+};
+
+struct Glyph {
+  uint16_t font = 0;    // index of the GlyphFont that draws it
+  uint32_t index = 0;   // glyph index in that font
+  int32_t advance = 0;  // whole pixels
+  bool visible = true;  // false for NUL, which takes no room
+};
+
+struct CellMetrics {
+  int height = 0;  // the cell: ascent + descent
+  int ascent = 0;
+  int descent = 0;
+  int averageWidth = 0;
+  double em = 0;         // pixel size of the glyphs
+  double xScale = 1;     // lfWidth's horizontal scaling
+  int underlineTop = 0;  // from the top of the cell
+  int underlineThickness = 1;
+  int strikeoutTop = 0;
+  int strikeoutThickness = 1;
+};
+
+// The request with every field brought into a sane range.
+struct FontStyle {
+  int weight = 400;  // 1..1000
+  bool italic = false;
+  bool underline = false;
+  bool strikeOut = false;
+};
+
+class Realization {
+ public:
+  Realization(const LOGFONTA& record, FaceChoice face);
+
+  const FaceChoice& face() const { return face_; }
+  const CellMetrics& metrics() const { return metrics_; }
+  const FontStyle& style() const { return style_; }
+  const GlyphFont& font(size_t index) const { return fonts_[index]; }
+
+  // A text face's glyph for a character, from the face or a fallback face that has it, else the
+  // missing-glyph box.
+  Glyph ForCharacter(char32_t character) const;
+  // A symbol face's glyph for one of its codes (no fallback outside the symbol families).
+  Glyph ForSymbolCode(uint8_t code) const;
+
+ private:
+  void ComputeMetrics(const LOGFONTA& record);
+  Glyph LookUpCharacter(char32_t character) const;
+  Glyph LookUpSymbolCode(uint8_t code) const;
+  bool GlyphIn(int slot, char32_t character, Glyph* glyph) const;
+  int SlotFor(const std::string& family) const;  // loads the family at this size; -1 if absent
+  Glyph MissingGlyph() const;
+  Glyph Placed(int slot, uint32_t index) const;
+
+  FaceChoice face_;
+  FontStyle style_;
+  CellMetrics metrics_;
+  // Grown lazily by lookups; a deque keeps references to earlier fonts valid.
+  mutable std::deque<GlyphFont> fonts_;
+  mutable std::map<std::string, int> slots_;
+  mutable std::unordered_map<char32_t, Glyph> characters_;
+  mutable std::array<Glyph, 256> symbolCodes_{};
+  mutable std::array<bool, 256> symbolCodeKnown_{};
+};
+
+// The shared realization of a record (from the cache, or made now).
+std::shared_ptr<const Realization> Realize(const LOGFONTA& record);
+
+}  // namespace gdi::internal

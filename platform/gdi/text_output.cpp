@@ -1,0 +1,196 @@
+// TextOutA, DrawTextA and the text queries of a device context.
+#include <QColor>
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "platform/codepage/codepage.h"
+#include "platform/codepage/utf8.h"
+#include "platform/gdi/objects.h"
+#include "platform/gdi/text_run.h"
+
+namespace gdi {
+
+using internal::DeviceContext;
+using internal::FindDC;
+using internal::Glyph;
+using internal::Realization;
+
+namespace {
+
+// A longer run is cut here: it bounds the work of one call whatever count it is given.
+constexpr int kMaxTextLength = 32767;
+
+QColor ToQColor(COLORREF color) {
+  return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+internal::PaintColours ColoursOf(const DeviceContext& context) {
+  return {ToQColor(context.textColor), ToQColor(context.backgroundColor),
+          context.backgroundMode == OPAQUE};
+}
+
+bool Paint(DeviceContext& context, int x, int y, const Realization& font,
+           const std::vector<Glyph>& glyphs, int marked = -1) {
+  if (context.image == nullptr) return false;
+  return internal::PaintRun(*context.image, x, y, font, glyphs, ColoursOf(context), marked);
+}
+
+// Byte count as the callers give it: negative is refused, and null bytes only with count 0.
+bool ReadCount(const char* bytes, int count, size_t* length) {
+  if (count < 0 || (count > 0 && bytes == nullptr)) return false;
+  *length = size_t(std::min(count, kMaxTextLength));
+  return true;
+}
+
+std::u32string CharactersOf(std::string_view utf8) {
+  std::u32string text = codepage::Utf8ToUtf32(utf8.substr(0, size_t(kMaxTextLength) * 4));
+  if (text.size() > size_t(kMaxTextLength)) text.resize(size_t(kMaxTextLength));
+  return text;
+}
+
+// The mnemonic-prefix rule of DrawTextA: "&x" is x (marked), "&&" is "&", a final "&" nothing.
+std::string WithoutPrefixes(const char* bytes, size_t length, int* markedIndex) {
+  std::string visible;
+  *markedIndex = -1;
+  for (size_t i = 0; i < length; ++i) {
+    if (bytes[i] != '&') {
+      visible.push_back(bytes[i]);
+      continue;
+    }
+    if (++i == length) break;
+    if (bytes[i] != '&') *markedIndex = int(visible.size());
+    visible.push_back(bytes[i]);
+  }
+  return visible;
+}
+
+const uint8_t* AsBytes(const char* bytes) { return reinterpret_cast<const uint8_t*>(bytes); }
+
+}  // namespace
+
+BOOL TextOutA(HDC dc, int x, int y, const char* bytes, int count) {
+  DeviceContext* context = FindDC(dc);
+  size_t length = 0;
+  if (context == nullptr || !ReadCount(bytes, count, &length)) return FALSE;
+  const Realization& font = context->Font().realization();
+  return Paint(*context, x, y, font, internal::GlyphsForBytes(font, AsBytes(bytes), length));
+}
+
+int DrawTextA(HDC dc, const char* bytes, int count, RECT* rect, UINT format) {
+  DeviceContext* context = FindDC(dc);
+  if (context == nullptr || rect == nullptr) return 0;
+  // -1: the text runs to its NUL, as Windows reads it.
+  if (count == -1 && bytes != nullptr) count = int(strnlen(bytes, size_t(kMaxTextLength)));
+  size_t length = 0;
+  if (!ReadCount(bytes, count, &length)) return 0;
+  const Realization& font = context->Font().realization();
+  int marked = -1;
+  const std::string visible = WithoutPrefixes(bytes, length, &marked);
+  const std::vector<Glyph> glyphs =
+      internal::GlyphsForBytes(font, AsBytes(visible.data()), visible.size());
+  const int height = font.metrics().height;
+  if ((format & DT_CALCRECT) != 0) {
+    // Saturating: a rectangle far to the right must not wrap around.
+    rect->right =
+        LONG(std::min<int64_t>(int64_t(rect->left) + internal::RunWidth(glyphs), INT32_MAX));
+    rect->bottom = LONG(std::min<int64_t>(int64_t(rect->top) + height, INT32_MAX));
+    return height;
+  }
+  // Drawing: one line from the rectangle's top left; the glyph after a single "&" underlined.
+  // A marked glyph in a double-byte text is only approximately placed: marks are byte indexes.
+  if (!Paint(*context, rect->left, rect->top, font, glyphs, marked)) return 0;
+  return height;
+}
+
+BOOL GetTextExtentPoint32A(HDC dc, const char* bytes, int count, SIZE* size) {
+  DeviceContext* context = FindDC(dc);
+  size_t length = 0;
+  if (context == nullptr || size == nullptr || !ReadCount(bytes, count, &length)) return FALSE;
+  const Realization& font = context->Font().realization();
+  size->cx = internal::RunWidth(internal::GlyphsForBytes(font, AsBytes(bytes), length));
+  size->cy = font.metrics().height;
+  return TRUE;
+}
+
+BOOL TextOutU8(HDC dc, int x, int y, std::string_view utf8) {
+  DeviceContext* context = FindDC(dc);
+  if (context == nullptr) return FALSE;
+  const Realization& font = context->Font().realization();
+  return Paint(*context, x, y, font, internal::GlyphsForText(font, CharactersOf(utf8)));
+}
+
+BOOL GetTextExtentPointU8(HDC dc, std::string_view utf8, SIZE* size) {
+  DeviceContext* context = FindDC(dc);
+  if (context == nullptr || size == nullptr) return FALSE;
+  const Realization& font = context->Font().realization();
+  size->cx = internal::RunWidth(internal::GlyphsForText(font, CharactersOf(utf8)));
+  size->cy = font.metrics().height;
+  return TRUE;
+}
+
+BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics) {
+  DeviceContext* context = FindDC(dc);
+  if (context == nullptr || metrics == nullptr) return FALSE;
+  const Realization& font = context->Font().realization();
+  metrics->tmHeight = font.metrics().height;
+  metrics->tmAscent = font.metrics().ascent;
+  metrics->tmDescent = font.metrics().descent;
+  metrics->tmAveCharWidth = font.metrics().averageWidth;
+  metrics->tmWeight = font.style().weight;
+  metrics->tmItalic = font.style().italic ? 255 : 0;
+  metrics->tmUnderlined = font.style().underline ? 255 : 0;
+  metrics->tmStruckOut = font.style().strikeOut ? 255 : 0;
+  metrics->tmCharSet = font.face().charset;
+  return TRUE;
+}
+
+int GetTextFaceA(HDC dc, int size, char* name) {
+  DeviceContext* context = FindDC(dc);
+  if (context == nullptr) return 0;
+  const std::u32string face = codepage::Utf8ToUtf32(context->Font().realization().face().faceName);
+  std::string bytes;
+  if (name == nullptr)
+    return int(codepage::UnicodeToBytes(codepage::SystemCodePage(), face).size()) + 1;
+  if (size <= 0) return 0;
+  // Whole characters only, so a cut name never ends in half of a double-byte character.
+  for (char32_t character : face) {
+    const std::string more =
+        codepage::UnicodeToBytes(codepage::SystemCodePage(), std::u32string_view(&character, 1));
+    if (bytes.size() + more.size() > size_t(size - 1)) break;
+    bytes += more;
+  }
+  std::memcpy(name, bytes.data(), bytes.size());
+  name[bytes.size()] = '\0';
+  return int(bytes.size()) + 1;
+}
+
+int GetTextCharset(HDC dc) {
+  DeviceContext* context = FindDC(dc);
+  return context == nullptr ? DEFAULT_CHARSET : context->Font().realization().face().charset;
+}
+
+namespace diagnostics {
+
+bool DescribeFont(HFONT font, RealizedFont* out) {
+  internal::FontObject* object = internal::FindFont(font);
+  if (object == nullptr || out == nullptr) return false;
+  const Realization& realization = object->realization();
+  out->family = realization.font(0).raw.familyName().toStdString();
+  out->charset = realization.face().charset;
+  out->symbolFace = realization.face().kind == internal::FaceKind::kSymbolTable
+                        ? realization.face().faceName
+                        : std::string();
+  out->cellHeight = realization.metrics().height;
+  out->ascent = realization.metrics().ascent;
+  return true;
+}
+
+const void* RealizationIdentity(HFONT font) {
+  internal::FontObject* object = internal::FindFont(font);
+  return object == nullptr ? nullptr : object->shared().get();
+}
+
+}  // namespace diagnostics
+
+}  // namespace gdi

@@ -1,0 +1,170 @@
+#include "platform/gdi/text_run.h"
+
+#include <QGlyphRun>
+#include <QPainter>
+#include <QPointF>
+#include <QTransform>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/codepage/codepage.h"
+
+namespace gdi::internal {
+
+namespace {
+
+constexpr double kSynthesizedSlant = 0.2;  // about 11 degrees, as slanted faces usually lean
+
+// Single-byte code pages read byte by byte, so their 256 characters are decoded once.
+const std::array<char32_t, 256>& SingleByteTable(int codePage) {
+  static std::array<char32_t, 256> table{};
+  static int tableCodePage = 0;
+  if (tableCodePage != codePage) {
+    std::array<uint8_t, 256> all;
+    for (int i = 0; i < 256; ++i) all[size_t(i)] = uint8_t(i);
+    const std::u32string characters = codepage::BytesToUnicode(codePage, all.data(), all.size());
+    for (size_t i = 0; i < 256; ++i) table[i] = i < characters.size() ? characters[i] : U'\uFFFD';
+    tableCodePage = codePage;
+  }
+  return table;
+}
+
+bool IsDoubleByte(int codePage) { return codePage == 932 || codePage == 950; }
+
+std::vector<Glyph> GlyphsForSymbolBytes(const Realization& font, const uint8_t* bytes,
+                                        size_t count) {
+  std::vector<Glyph> glyphs;
+  glyphs.reserve(count);
+  for (size_t i = 0; i < count; ++i) glyphs.push_back(font.ForSymbolCode(bytes[i]));
+  return glyphs;
+}
+
+std::vector<Glyph> GlyphsForCharacters(const Realization& font, std::u32string_view text) {
+  std::vector<Glyph> glyphs;
+  glyphs.reserve(text.size());
+  for (char32_t character : text) glyphs.push_back(font.ForCharacter(character));
+  return glyphs;
+}
+
+bool IsSymbolKind(const Realization& font) { return font.face().kind != FaceKind::kText; }
+
+// U+F020-U+F0FF are the private-use images of the symbol codes and count as their low byte;
+// everything else goes through the system code page. NUL (what Chr gives for a lone lead byte)
+// has no bytes.
+std::string SymbolBytesOf(std::u32string_view text) {
+  std::string bytes;
+  std::u32string pending;
+  auto flush = [&] {
+    if (pending.empty()) return;
+    bytes += codepage::UnicodeToBytes(codepage::SystemCodePage(), pending);
+    pending.clear();
+  };
+  for (char32_t character : text) {
+    if (character >= 0xF020 && character <= 0xF0FF) {
+      flush();
+      bytes.push_back(char(character & 0xFF));
+    } else if (character != 0) {
+      pending.push_back(character);
+    }
+  }
+  flush();
+  return bytes;
+}
+
+// Glyphs past `rightEdge` (the image's right edge) are not visited: nothing of them would show.
+void PaintGlyphs(QPainter& painter, double x, double y, double rightEdge, const Realization& font,
+                 std::span<const Glyph> glyphs) {
+  const CellMetrics& m = font.metrics();
+  double pen = 0;
+  size_t start = 0;
+  while (start < glyphs.size() && x + pen <= rightEdge) {
+    size_t end = start;
+    const uint16_t slot = glyphs[start].font;
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    double runPen = 0;
+    for (; end < glyphs.size() && glyphs[end].font == slot; ++end) {
+      if (glyphs[end].visible) {
+        indexes.push_back(glyphs[end].index);
+        positions.push_back(QPointF(runPen / m.xScale, 0));
+      }
+      runPen += glyphs[end].advance;
+    }
+    const GlyphFont& glyphFont = font.font(slot);
+    if (!indexes.isEmpty() && glyphFont.raw.isValid()) {
+      QGlyphRun run;
+      run.setRawFont(glyphFont.raw);
+      run.setGlyphIndexes(indexes);
+      run.setPositions(positions);
+      const double slant = glyphFont.synthesizedItalic ? kSynthesizedSlant : 0;
+      painter.setTransform(QTransform(m.xScale, 0, -slant, 1, x + pen, y + m.ascent));
+      painter.drawGlyphRun(QPointF(0, 0), run);
+      if (glyphFont.synthesizedBold) painter.drawGlyphRun(QPointF(1 / m.xScale, 0), run);
+    }
+    pen += runPen;
+    start = end;
+  }
+  painter.resetTransform();
+}
+
+// Advances are at most 65535 and runs at most 32767 glyphs long, so the sum fits an int.
+int PenBefore(std::span<const Glyph> glyphs, size_t index) {
+  int64_t pen = 0;
+  for (size_t i = 0; i < index && i < glyphs.size(); ++i) pen += glyphs[i].advance;
+  return int(std::min<int64_t>(pen, INT32_MAX));
+}
+
+}  // namespace
+
+std::vector<Glyph> GlyphsForBytes(const Realization& font, const uint8_t* bytes, size_t count) {
+  if (IsSymbolKind(font)) return GlyphsForSymbolBytes(font, bytes, count);
+  const int codePage = codepage::CodePageForCharset(font.face().charset);
+  if (IsDoubleByte(codePage))
+    return GlyphsForCharacters(font, codepage::BytesToUnicode(codePage, bytes, count));
+  const std::array<char32_t, 256>& table = SingleByteTable(codePage);
+  std::vector<Glyph> glyphs;
+  glyphs.reserve(count);
+  for (size_t i = 0; i < count; ++i) glyphs.push_back(font.ForCharacter(table[bytes[i]]));
+  return glyphs;
+}
+
+std::vector<Glyph> GlyphsForText(const Realization& font, std::u32string_view text) {
+  if (!IsSymbolKind(font)) return GlyphsForCharacters(font, text);
+  const std::string bytes = SymbolBytesOf(text);
+  return GlyphsForSymbolBytes(font, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+int RunWidth(std::span<const Glyph> glyphs) { return PenBefore(glyphs, glyphs.size()); }
+
+bool PaintRun(QImage& image, int x, int y, const Realization& font, std::span<const Glyph> glyphs,
+              const PaintColours& colours, int marked) {
+  if (image.isNull()) return false;
+  if (glyphs.empty()) return true;
+  QPainter painter(&image);
+  if (!painter.isActive()) return false;
+  const CellMetrics& m = font.metrics();
+  // Doubles: x plus a long run's width may pass the int range.
+  const double left = x, top = y, width = RunWidth(glyphs);
+  auto line = [&](int lineTop, int thickness) {
+    return QRectF(left, top + lineTop, width, thickness);
+  };
+  if (colours.opaque) painter.fillRect(QRectF(left, top, width, m.height), colours.background);
+  painter.setPen(colours.text);
+  const double rightEdge = image.width() / image.devicePixelRatio();
+  PaintGlyphs(painter, left, top, rightEdge, font, glyphs);
+  if (font.style().underline)
+    painter.fillRect(line(m.underlineTop, m.underlineThickness), colours.text);
+  if (font.style().strikeOut)
+    painter.fillRect(line(m.strikeoutTop, m.strikeoutThickness), colours.text);
+  if (marked >= 0 && size_t(marked) < glyphs.size() && !font.style().underline) {
+    const double markLeft = left + PenBefore(glyphs, size_t(marked));
+    painter.fillRect(QRectF(markLeft, top + m.underlineTop, glyphs[size_t(marked)].advance,
+                            m.underlineThickness),
+                     colours.text);
+  }
+  return true;
+}
+
+}  // namespace gdi::internal
