@@ -14,6 +14,8 @@ namespace codepage {
 
 // Code page used for a font's character set: 0 -> 1252, 128 -> 932, 136 -> 950. The symbol
 // character set (2) has no code page: its bytes are the font's own codes; it gives kSymbol.
+// The other Windows charsets give their code pages, DEFAULT_CHARSET (1) the system's, and a
+// charset Windows does not define 1252.
 inline constexpr int kSymbol = 42;  // CP_SYMBOL, as Windows numbers it
 int CodePageForCharset(uint8_t charset);
 
@@ -22,12 +24,16 @@ int CodePageForCharset(uint8_t charset);
 int SystemCodePage();
 // Tests compare both systems in one process; programs never call this.
 void SetSystemCodePageForTesting(int codePage);
-// A Windows code page this platform can convert (at least 932, 950 and 1252).
+// A Windows code page this platform can convert: 874, 932, 936, 949, 950, 1250-1258 and
+// kSymbol. The conversions below read 0 as the system code page (as CP_ACP) and any other
+// code page as 1252.
 bool IsSupportedCodePage(int codePage);
 
 // Bytes -> characters. Double-byte code pages read lead/trail pairs; a lone lead byte at the
-// end, or an invalid pair, gives U+FFFD for each byte that could not be read. kSymbol maps byte
-// b to U+00bb unchanged (the caller's symbol table gives it meaning).
+// end, or an invalid pair, gives U+FFFD for each byte that could not be read: an unassigned
+// pair is one U+FFFD; a lead byte before a byte that is no trail byte is one U+FFFD and that
+// byte is read on its own. kSymbol maps byte b to U+00bb unchanged (the caller's symbol table
+// gives it meaning).
 std::u32string BytesToUnicode(int codePage, const uint8_t* bytes, size_t count);
 
 // Characters -> bytes. A character the code page lacks takes Windows' best fit: a Latin letter
@@ -36,14 +42,19 @@ std::u32string BytesToUnicode(int codePage, const uint8_t* bytes, size_t count);
 std::string UnicodeToBytes(int codePage, std::u32string_view text);
 
 // The code of one character in a code page: a single byte 0-255, or lead*256+trail for a
-// double-byte character (so 0x8140 and above).
+// double-byte character (so 0x8140 and above). A character the code page lacks gives the code
+// of its best fit, as UnicodeToBytes. A value that is no character (kInvalidCharacter, a
+// surrogate) gives 0xFFFF, which no code page uses.
 uint32_t CodeOfCharacter(int codePage, char32_t character);
 
 // The runtime's Chr: the one-character UTF-8 string that `code` stands for in the system code
-// page (0-255, or a double-byte code). A lone lead byte gives U+0000, as the real runtime does.
+// page (0-255, or a double-byte code, also as the negative value Asc gives). A lone lead byte
+// gives U+0000, as the real runtime does, and so does any code that stands for no character.
+// A code outside -32768..65535 gives the empty string.
 std::string Chr(int32_t code);
 // The runtime's Asc: the code of the first character of `text` in the system code page, as a
-// signed 16-bit value (double-byte codes come out negative). Empty text gives 0.
+// signed 16-bit value (double-byte codes come out negative). Empty text gives 0; invalid UTF-8
+// gives -1 (0xFFFF), a code outside every range the callers accept.
 int16_t Asc(std::string_view text);
 int16_t AscOfCharacter(char32_t character);
 

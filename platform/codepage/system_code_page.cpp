@@ -1,0 +1,77 @@
+#include <atomic>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "platform/codepage/code_page_table.h"
+#include "platform/codepage/codepage.h"
+
+namespace codepage {
+namespace {
+
+constexpr int kTargetSystemCodePage = 932;
+
+std::once_flag environmentRead;
+std::atomic<int> systemCodePage{kTargetSystemCodePage};
+
+// A code page the system can run on: the symbol "code page" converts, but is no system's.
+bool IsUsableAsSystemCodePage(int codePage) {
+  return codePage != kSymbol && IsSupportedCodePage(codePage);
+}
+
+// Decimal digits only: "1252". Anything else is unusable.
+int ParseCodePage(std::string_view value) {
+  if (value.empty() || value.size() > 5) return 0;
+  int codePage = 0;
+  for (char c : value) {
+    if (c < '0' || c > '9') return 0;
+    codePage = codePage * 10 + (c - '0');
+  }
+  return codePage;
+}
+
+// The value as one printable line, whatever the variable holds.
+std::string Printable(std::string_view value) {
+  std::string shown(value.substr(0, 40));
+  for (char& c : shown) {
+    if (!std::isprint(static_cast<unsigned char>(c))) c = '?';
+  }
+  return value.size() > 40 ? shown + "..." : shown;
+}
+
+int ReadFromEnvironment() {
+  const char* value = std::getenv("ANSI_CODEPAGE");
+  if (!value || !*value) return kTargetSystemCodePage;
+  const int codePage = ParseCodePage(value);
+  if (IsUsableAsSystemCodePage(codePage)) return codePage;
+  std::fprintf(stderr,
+               "ANSI_CODEPAGE=\"%s\" is not a code page this platform supports "
+               "(874, 932, 936, 949, 950, 1250-1258); using %d\n",
+               Printable(value).c_str(), kTargetSystemCodePage);
+  return kTargetSystemCodePage;
+}
+
+void ReadEnvironmentOnce() {
+  std::call_once(environmentRead, [] { systemCodePage.store(ReadFromEnvironment()); });
+}
+
+}  // namespace
+
+int SystemCodePage() {
+  ReadEnvironmentOnce();
+  return systemCodePage.load(std::memory_order_relaxed);
+}
+
+void SetSystemCodePageForTesting(int codePage) {
+  ReadEnvironmentOnce();
+  systemCodePage.store(IsUsableAsSystemCodePage(codePage) ? codePage : kTargetSystemCodePage);
+}
+
+bool IsSupportedCodePage(int codePage) {
+  return codePage == kSymbol || detail::CodePageTable::For(codePage) != nullptr;
+}
+
+}  // namespace codepage

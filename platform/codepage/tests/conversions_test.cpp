@@ -1,0 +1,127 @@
+// Bytes <-> characters for each character set a font can have.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/codepage/codepage.h"
+#include "platform/codepage/tests/system_code_page_scope.h"
+#include "platform/codepage/utf8.h"
+
+namespace codepage {
+namespace {
+
+std::u32string Decode(int codePage, const std::vector<uint8_t>& bytes) {
+  return BytesToUnicode(codePage, bytes.data(), bytes.size());
+}
+
+TEST(CharsetTest, EachCharsetHasItsCodePage) {
+  EXPECT_EQ(CodePageForCharset(0), 1252);
+  EXPECT_EQ(CodePageForCharset(2), kSymbol);
+  EXPECT_EQ(CodePageForCharset(128), 932);
+  EXPECT_EQ(CodePageForCharset(136), 950);
+  EXPECT_EQ(CodePageForCharset(204), 1251);
+  EXPECT_EQ(CodePageForCharset(77), 1252);  // no charset of Windows
+  SystemCodePageScope scope(1252);
+  EXPECT_EQ(CodePageForCharset(1), 1252);  // DEFAULT_CHARSET: the system's
+}
+
+TEST(CharsetTest, TheCodePagesOfTheCharsetsAreSupported) {
+  for (int codePage : {874, 932, 936, 949, 950, 1250, 1251, 1252, 1253, 1258, kSymbol}) {
+    EXPECT_TRUE(IsSupportedCodePage(codePage)) << codePage;
+  }
+  for (int codePage : {-1, 0, 437, 65001, 99999})
+    EXPECT_FALSE(IsSupportedCodePage(codePage)) << codePage;
+}
+
+struct DecodeCase {
+  int codePage;
+  std::vector<uint8_t> bytes;
+  std::u32string text;
+};
+
+TEST(BytesToUnicodeTest, ReadsSingleBytesAndPairs) {
+  const DecodeCase cases[] = {
+      {1252, {}, U""},
+      {1252,
+       {0x41, 0x80, 0x81, 0x8D, 0x8F, 0x90, 0x9D, 0xA0, 0xE9, 0xFF},
+       U"A\u20AC\u0081\u008D\u008F\u0090\u009D\u00A0\u00E9\u00FF"},
+      {932,
+       {0x5C, 0x80, 0xA0, 0xA1, 0xDF, 0xFD, 0xFE, 0xFF},
+       U"\\\u0080\uF8F0\uFF61\uFF9F\uF8F1\uF8F2\uF8F3"},
+      {932, {0x82, 0xA0, 0x41, 0x93, 0xFA}, U"\u3042A\u65E5"},  // "あA日"
+      {932, {0x41, 0x82}, U"A\uFFFD"},                          // lone lead byte at the end
+      {932, {0x82, 0x20, 0x41}, U"\uFFFD A"},  // a byte that cannot follow a lead is read alone
+      {932, {0x85, 0x40, 0x41}, U"\uFFFDA"},   // unassigned pair: one character
+      {932, {0xF0, 0x40}, U"\uE000"},          // user-defined area, as on Windows
+      {950, {0xA4, 0x40, 0x41}, U"\u4E00A"},   // "一"
+      {950, {0xA4}, U"\uFFFD"},
+      {kSymbol, {0x20, 0x41, 0x80, 0xFF}, U"\u0020\u0041\u0080\u00FF"},
+      {0, {0x82, 0xA0}, U"\u3042"},  // 0: the system code page (932 here)
+      {437, {0x80}, U"\u20AC"},      // not supported: read as 1252
+  };
+  SystemCodePageScope scope(932);
+  for (const DecodeCase& c : cases) {
+    EXPECT_EQ(Decode(c.codePage, c.bytes), c.text)
+        << "code page " << c.codePage << ", bytes " << testing::PrintToString(c.bytes);
+  }
+}
+
+struct EncodeCase {
+  int codePage;
+  std::u32string text;
+  std::string bytes;
+};
+
+TEST(UnicodeToBytesTest, WritesCodesWithWindowsBestFit) {
+  const EncodeCase cases[] = {
+      {1252, U"A\u20AC\u00E9\u0081\u009D", "A\x80\xE9\x81\x9D"},
+      {1252, U"\u3042", "?"},
+      {1252, U"\u0101\u1EA5", "aa"},        // ā, ấ: the base letter
+      {932, U"\u00E9\u00C9\u00FC", "eEu"},  // é best fits to "e"
+      {932, U"\u3042\u3000", "\x82\xA0\x81\x40"},
+      {932, U"\u0080\uF8F0\uF8F1\uF8F2\uF8F3", "\x80\xA0\xFD\xFE\xFF"},
+      {932, U"\uFF61\uFF9F", "\xA1\xDF"},
+      {932, U"\u20AC\U0001F600\u0141", "???"},          // no best fit: "?"
+      {932, std::u32string(1, char32_t(0xD800)), "?"},  // no character at all
+      {950, U"\u4E00\u00E9",
+       "\xA4\x40"
+       "e"},
+      {kSymbol, U"\u0041\u00FF\uF041\uF0FF\u263A",
+       "A\xFF"
+       "A\xFF?"},
+  };
+  for (const EncodeCase& c : cases) {
+    EXPECT_EQ(UnicodeToBytes(c.codePage, c.text), c.bytes)
+        << "code page " << c.codePage << ", text " << testing::PrintToString(c.text);
+  }
+}
+
+TEST(CodeOfCharacterTest, DoubleByteCodesAreLeadTimes256PlusTrail) {
+  EXPECT_EQ(CodeOfCharacter(932, 0x3042), 0x82A0u);
+  EXPECT_EQ(CodeOfCharacter(932, U'A'), 0x41u);
+  EXPECT_EQ(CodeOfCharacter(932, 0x00E9), 0x65u);
+  EXPECT_EQ(CodeOfCharacter(950, 0x4E00), 0xA440u);
+  EXPECT_EQ(CodeOfCharacter(1252, 0x00E9), 0xE9u);
+  EXPECT_EQ(CodeOfCharacter(kSymbol, 0xF0E9), 0xE9u);
+  EXPECT_EQ(CodeOfCharacter(932, kInvalidCharacter), 0xFFFFu);
+}
+
+// Writing a character read from any two bytes and reading the result again gives the same
+// character, across the whole double-byte space.
+TEST(RoundTripTest, EveryCharacterReadIsWrittenAsACodeOfTheSameCharacter) {
+  for (int codePage : {932, 950, 1252}) {
+    for (int code = 0; code <= 0xFFFF; ++code) {
+      const std::vector<uint8_t> bytes = {uint8_t(code >> 8), uint8_t(code & 0xFF)};
+      const std::u32string text = Decode(codePage, bytes);
+      if (text.find(U'\uFFFD') != std::u32string::npos) continue;
+      const std::string written = UnicodeToBytes(codePage, text);
+      const std::u32string again = BytesToUnicode(
+          codePage, reinterpret_cast<const uint8_t*>(written.data()), written.size());
+      ASSERT_EQ(again, text) << "code page " << codePage << ", code " << code;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace codepage
