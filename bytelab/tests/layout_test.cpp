@@ -1,96 +1,56 @@
 // The window as it opens: every control where the design puts it, with its caption and font.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QFontInfo>
-#include <QGroupBox>
 #include <QTest>
-#include <cmath>
 #include <string>
 
 #include "bytelab/tests/window_fixture.h"
+#include "support/form_driver.h"
 
 namespace bytelab_tests {
 namespace {
 
-struct Row {
-  const char* objectName;
-  const char* caption;
-  int left, top, width, height;  // twips, relative to the container
-  const char* font;
-  float points;
-};
+using forms::kDefaultColor;
+using forms::kNoIndex;
+using test_support::ExpectedControl;
 
+constexpr gdi::COLORREF kLight = forms::SystemColor(gdi::COLOR_3DLIGHT);
+constexpr int kTwipsPerPixel = forms::kTwipsPerPixel;
+
+// The frame list comes first in the tab order, so the font list has the focus at start.
 // clang-format off
-const Row kLayout[] = {
-  {"Frame(1)",  "Input Byte Sequence",     285,  45,   7155, 1365, "Arial", 9.75f},
-  {"TBox(1)",   nullptr,                   300,  240,  6735, 1005, "Arial", 11.25f},
-  {"cmdDo(1)",  "Show this Byte Sequence", 2265, 1515, 3150, 525,  "Arial", 12},
-  {"pic(1)",    "",                        600,  2190, 6795, 585,  "Microsoft Sans Serif", 14.25f},
-  {"Frame(2)",  " Input Sentence",         360,  3180, 7080, 1425, "Arial", 9.75f},
-  {"TBox(2)",   nullptr,                   225,  285,  6750, 1095, "Courier New", 12},
-  {"cmdDo(2)",  "Show this HTML Text",     2460, 4710, 2640, 540,  "Arial", 12},
-  {"pic(2)",    "",                        600,  5370, 6765, 600,  "Microsoft Sans Serif", 14.25f},
-  {"Frame1",    "  Select Font",           7605, 180,  2520, 3015, "Arial", 9},
-  {"box",       "",                        135,  255,  2250, 2610, "Arial", 11.25f},
-  {"Frame2(0)", "Bold",                    7590, 3315, 2505, 555,  "Arial", 9},
-  {"optY(0)",   "ON",                      495,  240,  630,  240,  "Arial", 9.75f},
-  {"optN(0)",   "OFF",                     1320, 240,  855,  255,  "Arial", 9.75f},
-  {"Frame2(1)", "Italic",                  7560, 3915, 2505, 555,  "Arial", 9},
-  {"optY(1)",   "ON",                      525,  180,  630,  285,  "Arial", 9.75f},
-  {"optN(1)",   "OFF",                     1365, 225,  825,  240,  "Arial", 9.75f},
-  {"Frame2(2)", "Underline",               7560, 4530, 2505, 555,  "Arial", 9},
-  {"optY(2)",   "ON",                      540,  240,  630,  240,  "Arial", 9.75f},
-  {"optN(2)",   "OFF",                     1320, 240,  855,  255,  "Arial", 9.75f},
-  {"Frame2(3)", "Strikethrough",           7575, 5130, 2505, 555,  "Arial", 9},
-  {"optY(3)",   "ON",                      495,  240,  630,  240,  "Arial", 9.75f},
-  {"optN(3)",   "OFF",                     1320, 240,  855,  255,  "Arial", 9.75f},
-  {"cmdEnd",    "END",                     8220, 5730, 1020, 495,  "Arial", 12},
+const ExpectedControl kLayout[] = {
+  // name    index     container    caption                    left  top   width height font                   pt      cs tab value back
+  {"Frame",  1,        "",          "Input Byte Sequence",     285,  45,   7155, 1365, "Arial",                9.75f,  0, 2,  -1, kLight},
+  {"TBox",   1,        "Frame(1)",  "",                        300,  240,  6735, 1005, "Arial",                11.25f, 0, 3,  -1, kDefaultColor},
+  {"cmdDo",  1,        "",          "Show this Byte Sequence", 2265, 1515, 3150, 525,  "Arial",                12,     0, 4,  -1, kLight},
+  {"pic",    1,        "",          "",                        600,  2190, 6795, 585,  "Microsoft Sans Serif", 14.25f, 0, 5,  -1, kDefaultColor},
+  {"Frame",  2,        "",          " Input Sentence",         360,  3180, 7080, 1425, "Arial",                9.75f,  0, 6,  -1, kLight},
+  {"TBox",   2,        "Frame(2)",  "",                        225,  285,  6750, 1095, "Courier New",          12,     0, 7,  -1, kDefaultColor},
+  {"cmdDo",  2,        "",          "Show this HTML Text",     2460, 4710, 2640, 540,  "Arial",                12,     0, 8,  -1, kLight},
+  {"pic",    2,        "",          "",                        600,  5370, 6765, 600,  "Microsoft Sans Serif", 14.25f, 0, 9,  -1, kDefaultColor},
+  {"Frame1", kNoIndex, "",          "  Select Font",           7605, 180,  2520, 3015, "Arial",                9,      0, 0,  -1, kLight},
+  {"box",    kNoIndex, "Frame1",    "",                        135,  255,  2250, 2610, "Arial",                11.25f, 0, 1,  -1, kDefaultColor},
+  {"Frame2", 0,        "",          "Bold",                    7590, 3315, 2505, 555,  "Arial",                9,      0, 10, -1, kLight},
+  {"optY",   0,        "Frame2(0)", "ON",                      495,  240,  630,  240,  "Arial",                9.75f,  0, 11, 0,  kLight},
+  {"optN",   0,        "Frame2(0)", "OFF",                     1320, 240,  855,  255,  "Arial",                9.75f,  0, 12, 1,  kLight},
+  {"Frame2", 1,        "",          "Italic",                  7560, 3915, 2505, 555,  "Arial",                9,      0, 13, -1, kLight},
+  {"optY",   1,        "Frame2(1)", "ON",                      525,  180,  630,  285,  "Arial",                9.75f,  0, 14, 0,  kLight},
+  {"optN",   1,        "Frame2(1)", "OFF",                     1365, 225,  825,  240,  "Arial",                9.75f,  0, 15, 1,  kLight},
+  {"Frame2", 2,        "",          "Underline",               7560, 4530, 2505, 555,  "Arial",                9,      0, 16, -1, kLight},
+  {"optY",   2,        "Frame2(2)", "ON",                      540,  240,  630,  240,  "Arial",                9.75f,  0, 17, 0,  kLight},
+  {"optN",   2,        "Frame2(2)", "OFF",                     1320, 240,  855,  255,  "Arial",                9.75f,  0, 18, 1,  kLight},
+  {"Frame2", 3,        "",          "Strikethrough",           7575, 5130, 2505, 555,  "Arial",                9,      0, 19, -1, kLight},
+  {"optY",   3,        "Frame2(3)", "ON",                      495,  240,  630,  240,  "Arial",                9.75f,  0, 20, 0,  kLight},
+  {"optN",   3,        "Frame2(3)", "OFF",                     1320, 240,  855,  255,  "Arial",                9.75f,  0, 21, 1,  kLight},
+  {"cmdEnd", kNoIndex, "",          "END",                     8220, 5730, 1020, 495,  "Arial",                12,     0, 22, -1, kLight},
 };
 // clang-format on
 
-constexpr int kTwipsPerPixel = 15;
-
-// The control of an object name such as "optY(2)".
-forms::Control& ControlOf(Form1& form, const std::string& objectName) {
-  const size_t open = objectName.find('(');
-  if (open == std::string::npos) return form.ControlNamed(objectName);
-  return form.ControlNamed(objectName.substr(0, open),
-                           int16_t(std::stoi(objectName.substr(open + 1))));
-}
-
-// The text a user sees on the control, where it has one.
-QString VisibleCaption(const QWidget* widget) {
-  if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
-  if (auto* frame = qobject_cast<const QGroupBox*>(widget)) return frame->title();
-  return {};
-}
-
 TEST_F(BytelabWindow, ControlsSitWhereTheTableSaysWithTheirCaptionsAndFonts) {
-  for (const Row& row : kLayout) {
-    SCOPED_TRACE(row.objectName);
-    const QWidget* widget = Widget(row.objectName);
-    ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->geometry(), QRect(row.left / kTwipsPerPixel, row.top / kTwipsPerPixel,
-                                        row.width / kTwipsPerPixel, row.height / kTwipsPerPixel));
-    EXPECT_TRUE(widget->isVisible());
-
-    forms::Control& control = ControlOf(*form_, row.objectName);
-    if (row.caption != nullptr) {
-      EXPECT_EQ(control.Caption(), row.caption);
-      if (*row.caption != '\0') {
-        EXPECT_EQ(VisibleCaption(widget), QString::fromUtf8(row.caption));
-      }
-    }
-    const forms::StdFont& font = control.ControlFont();
-    EXPECT_EQ(font.Name(), row.font);
-    EXPECT_FLOAT_EQ(font.Size(), row.points);
-    EXPECT_EQ(font.Weight(), 400);
-    EXPECT_EQ(font.Charset(), 0);
-    EXPECT_FALSE(font.Italic() || font.Underline() || font.Strikethrough());
-    EXPECT_EQ(QFontInfo(widget->font()).pixelSize(), std::lround(row.points * 96 / 72));
-  }
+  for (const ExpectedControl& row : kLayout) test_support::ExpectControl(*form_, row);
+  test_support::ExpectTabOrder(*form_, kLayout);
 }
 
 TEST_F(BytelabWindow, WindowHasItsTitleClientSizeBorderAndColours) {
@@ -99,20 +59,21 @@ TEST_F(BytelabWindow, WindowHasItsTitleClientSizeBorderAndColours) {
   EXPECT_EQ(form_->PixelWidth(), 10200 / kTwipsPerPixel);
   EXPECT_EQ(form_->PixelHeight(), 6315 / kTwipsPerPixel);
   EXPECT_EQ(form_->Width(), 10200 + 2 * forms::kFrameSideTwips);
+  EXPECT_EQ(window_->size(), QSize(680, 421));
   EXPECT_EQ(form_->GetScaleMode(), forms::ScaleMode::Pixels);
+  EXPECT_EQ(form_->Font().Name(), "ＭＳ Ｐゴシック");
+  EXPECT_FLOAT_EQ(form_->Font().Size(), 14.25f);
+  EXPECT_EQ(form_->Font().Weight(), 700);
+  EXPECT_EQ(form_->Font().Charset(), gdi::SHIFTJIS_CHARSET);
   EXPECT_TRUE(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_TRUE(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_NE(window_->minimumSize(), window_->maximumSize()) << "the border is sizable";
 
-  const gdi::COLORREF light = gdi::GetSysColor(gdi::COLOR_3DLIGHT);
-  EXPECT_EQ(forms::ResolveColor(form_->BackColor()), light);
-  for (const Row& row : kLayout) {
-    const std::string name = row.objectName;
-    if (name.starts_with("Frame") || name.starts_with("opt") || name.starts_with("cmd")) {
-      SCOPED_TRACE(name);
-      EXPECT_EQ(forms::ResolveColor(ControlOf(*form_, name).BackColor()), light);
-    }
-  }
+  EXPECT_EQ(forms::ResolveColor(form_->BackColor()), gdi::GetSysColor(gdi::COLOR_3DLIGHT));
+  EXPECT_EQ(test_support::InkPixels(test_support::ClientPicture(*form_), QRect(0, 0, 680, 421),
+                                    test_support::Rgb(kLight)),
+            0)
+      << "nothing is written on the window itself";
   for (int16_t half : {1, 2}) {
     const forms::Surface& pic = Pic(half);
     EXPECT_EQ(forms::ResolveColor(pic.BackColor()), gdi::GetSysColor(gdi::COLOR_BTNFACE));

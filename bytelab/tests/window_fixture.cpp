@@ -1,12 +1,11 @@
 #include "bytelab/tests/window_fixture.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QTest>
 
 #include "core/painter.h"
 #include "platform/forms/surface.h"
 #include "platform/forms/surface_image.h"
+#include "support/form_driver.h"
 
 namespace bytelab_tests {
 
@@ -31,11 +30,7 @@ FontRecorder::~FontRecorder() { gdi::diagnostics::SetCreateFontObserver(nullptr)
 void BytelabWindow::SetUp() {
   form_ = std::make_unique<Form1>();
   form_->Load();
-  for (QWidget* candidate : QApplication::topLevelWidgets()) {
-    if (candidate->isVisible() && candidate->findChild<QWidget*>("cmdDo(1)") != nullptr) {
-      window_ = candidate;
-    }
-  }
+  window_ = test_support::WindowOf(*form_);
   ASSERT_NE(window_, nullptr) << "the window is not shown";
   fonts_.Clear();
 }
@@ -43,26 +38,21 @@ void BytelabWindow::SetUp() {
 void BytelabWindow::TearDown() { form_.reset(); }
 
 QWidget* BytelabWindow::Widget(const std::string& objectName) const {
-  QWidget* widget = window_->findChild<QWidget*>(QString::fromStdString(objectName));
+  QWidget* widget = test_support::FindWidget(*form_, QString::fromStdString(objectName));
   EXPECT_NE(widget, nullptr) << "no control " << objectName;
   return widget;
 }
 
 void BytelabWindow::Click(const std::string& objectName) {
-  QWidget* widget = Widget(objectName);
-  if (widget == nullptr) return;
-  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+  test_support::Click(*form_, QString::fromStdString(objectName));
 }
 
 void BytelabWindow::PickFace(std::string_view face) {
-  auto* list = qobject_cast<QAbstractItemView*>(Widget("box"));
-  ASSERT_NE(list, nullptr);
-  const QModelIndexList found =
-      list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
-                           QString::fromUtf8(face.data(), face.size()), 1, Qt::MatchExactly);
-  ASSERT_EQ(found.size(), 1) << "no entry " << face;
-  list->scrollTo(found.front());
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(found.front()).center());
+  auto& box = form_->Get<forms::ListBox>("box");
+  for (int row = 0; row < box.ListCount(); ++row) {
+    if (box.List(row) == face) return test_support::ClickListEntry(*form_, "box", row);
+  }
+  ADD_FAILURE() << "no entry " << face;
 }
 
 void BytelabWindow::PressEnterAt(int16_t half, int caret) {
