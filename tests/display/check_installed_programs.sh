@@ -49,7 +49,7 @@ png_size() {  # png_size FILE: "WIDTH HEIGHT" from the PNG header
 
 install_prefix() {
   # Installed under one name and used under another: nothing may depend on the prefix given.
-  if ! cmake --install "$build" --prefix "$work/staging" >"$work/install.log" 2>&1; then
+  if ! "${CMAKE:-cmake}" --install "$build" --prefix "$work/staging" >"$work/install.log" 2>&1; then
     show_log "cmake --install" "$work/install.log"
     echo "FAIL: cmake --install $build did not succeed" >&2
     exit 1
@@ -197,7 +197,7 @@ check_window_of() {  # check_window_of PROGRAM WIDTH_TWIPS HEIGHT_TWIPS
   fi
   kill -0 "$program_pid" 2>/dev/null || fail "$program: ended while being looked at"
   stop_program
-  echo "checked $program: window $window, $size pixels, picture $screenshots/$program.png"
+  echo "$program: window $window, $size pixels, picture $screenshots/$program.png"
 }
 
 check_without_data() {  # check_without_data PROGRAM: the icon comes from beside the executable
