@@ -103,12 +103,15 @@ inline bool SameRegion(const QImage& a, const QImage& b, const QRect& area) {
          b.copy(area).convertToFormat(QImage::Format_RGB32);
 }
 
-// The colour that most of the widget's own picture shows.
+// The colour that most of the widget's own picture shows, without its children (a frame is
+// mostly covered by the controls it holds). Opaque, as Rgb gives it.
 inline QRgb DominantColour(QWidget* widget) {
-  const QImage picture = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QImage picture(widget->size(), QImage::Format_RGB32);
+  picture.fill(Qt::black);
+  widget->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
   QMap<QRgb, int> counts;
   for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) ++counts[picture.pixel(x, y) & 0xFFFFFF];
+    for (int x = 0; x < picture.width(); ++x) ++counts[picture.pixel(x, y)];
   }
   QRgb best = 0;
   int bestCount = -1;

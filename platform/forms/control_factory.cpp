@@ -1,0 +1,186 @@
+// Makes the controls of a form's table: the widget of each kind, its look, and the signals
+// that become the control's events.
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include "platform/forms/forms_internal.h"
+#include "platform/forms/widgets.h"
+
+namespace forms::internal {
+
+namespace {
+
+// The kinds' constructors are for the runtime alone; these make them reachable from here.
+template <class Kind>
+struct Made final : Kind {
+  explicit Made(std::unique_ptr<Control::Impl> impl) : Kind(std::move(impl)) {}
+};
+
+struct MadePicture final : PictureBox {
+  MadePicture(std::unique_ptr<Control::Impl> impl, int width, int height)
+      : PictureBox(std::move(impl), width, height) {}
+};
+
+// Fills the widget with `color`: its background role (buttons paint theirs in Button) and
+// `role`, where the widget paints its own content area.
+void FillWith(QWidget* widget, gdi::COLORREF color, QPalette::ColorRole role) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, ToQColor(color));
+  palette.setColor(widget->backgroundRole(), ToQColor(color));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+QWidget* MakeButton(Form::Impl& form, const Control::Impl& impl, QWidget* parent, bool graphical) {
+  QPushButton* button = graphical ? new GraphicalButton(parent) : new QPushButton(parent);
+  if (graphical) FillWith(button, impl.backColor, QPalette::Button);
+  button->setAutoDefault(false);
+  QObject::connect(button, &QPushButton::clicked, [&form, name = impl.name, index = impl.index] {
+    form.DeliverClick(name, index);
+  });
+  return button;
+}
+
+// A click is an event only when it selects the button; clicking the selected one again is not.
+QWidget* MakeOption(Form::Impl& form, const Control::Impl& impl, QWidget* parent, bool value) {
+  auto* option = new QRadioButton(parent);
+  FillWith(option, impl.backColor, QPalette::Window);
+  option->setAutoExclusive(false);  // its container's button group keeps the buttons exclusive
+  option->setChecked(value);
+  auto wasSelected = std::make_shared<bool>(false);
+  QObject::connect(option, &QRadioButton::pressed,
+                   [option, wasSelected] { *wasSelected = option->isChecked(); });
+  QObject::connect(option, &QRadioButton::clicked,
+                   [&form, option, wasSelected, name = impl.name, index = impl.index] {
+                     if (option->isChecked() && !*wasSelected) form.DeliverClick(name, index);
+                   });
+  return option;
+}
+
+QWidget* MakeFrame(const Control::Impl& impl, QWidget* parent) {
+  auto* frame = new ClassicFrame(parent);
+  FillWith(frame, impl.backColor, QPalette::Window);
+  return frame;
+}
+
+QWidget* MakeTextBox(Form::Impl& form, const Control::Impl& impl, QWidget* parent) {
+  auto* box = new QPlainTextEdit(parent);
+  FillWith(box, impl.backColor, QPalette::Base);
+  box->setTabChangesFocus(true);  // Tab moves on, as in the runtime's text boxes
+  new KeyPressFilter(box, [&form, name = impl.name, index = impl.index](int16_t& keyAscii) {
+    return form.DeliverKeyPress(name, index, keyAscii);
+  });
+  return box;
+}
+
+// A change of selection by mouse or keys is a click. The user cannot clear the selection (Qt
+// would let a Ctrl+click do it); the program can.
+QWidget* MakeListBox(Form::Impl& form, const Control::Impl& impl, QWidget* parent) {
+  auto* list = new ListBoxWidget(parent);
+  FillWith(list, impl.backColor, QPalette::Base);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // long entries are cut, as there
+  auto lastRow = std::make_shared<int>(-1);
+  QObject::connect(list, &QListWidget::itemSelectionChanged,
+                   [&form, list, lastRow, name = impl.name, index = impl.index] {
+                     const QList<QListWidgetItem*> selected = list->selectedItems();
+                     const int row = selected.isEmpty() ? -1 : list->row(selected.front());
+                     if (row == *lastRow) return;
+                     *lastRow = row;
+                     form.DeliverClick(name, index);
+                   });
+  return list;
+}
+
+std::unique_ptr<Control::Impl> ImplOf(Form& form, const ControlSpec& spec) {
+  auto impl = std::make_unique<Control::Impl>();
+  impl->name = std::string(spec.name);
+  impl->index = spec.index;
+  impl->kind = spec.kind;
+  impl->form = &form;
+  impl->left = spec.left;
+  impl->top = spec.top;
+  impl->width = spec.width;
+  impl->height = spec.height;
+  impl->caption = std::string(spec.caption);
+  impl->backColor = spec.backColor == kDefaultColor ? DefaultBackColor(spec.kind) : spec.backColor;
+  ApplyFontSpec(impl->font, spec.font);
+  return impl;
+}
+
+std::unique_ptr<Control> MakePicture(std::unique_ptr<Control::Impl> impl, const ControlSpec& spec,
+                                     QWidget* parent) {
+  const int border = 2 * PictureArea::kBorder;
+  const int width = std::max(0, PixelsFromTwips(spec.width) - border);
+  const int height = std::max(0, PixelsFromTwips(spec.height) - border);
+  const gdi::COLORREF back = impl->backColor;
+  auto box = std::make_unique<MadePicture>(std::move(impl), width, height);
+  box->SetBackColor(back);
+  box->SetForeColor(SystemColor(gdi::COLOR_BTNTEXT));
+  ApplyFontSpec(box->Font(), spec.font);
+  box->Control::impl().widget = new PictureArea(*box, parent);
+  return box;
+}
+
+QString AccessibleNameOf(const Control& control) {
+  const std::string& caption = control.Caption();
+  const bool named =
+      caption.find_first_not_of(' ') != std::string::npos && control.Kind() != ControlKind::TextBox;
+  return ToQString(named ? caption : control.ObjectName());
+}
+
+}  // namespace
+
+std::unique_ptr<Control> ControlFactory::Make(Form& form, const ControlSpec& spec,
+                                              QWidget* parent) {
+  Form::Impl& events = form.formImpl();
+  auto impl = ImplOf(form, spec);
+  std::unique_ptr<Control> control;
+  QWidget* widget = nullptr;
+  switch (spec.kind) {
+    case ControlKind::CommandButton:
+      widget = MakeButton(events, *impl, parent, spec.backColor != kDefaultColor);
+      control = std::make_unique<Made<CommandButton>>(std::move(impl));
+      break;
+    case ControlKind::OptionButton:
+      widget = MakeOption(events, *impl, parent, spec.value);
+      control = std::make_unique<Made<OptionButton>>(std::move(impl));
+      break;
+    case ControlKind::Frame:
+      widget = MakeFrame(*impl, parent);
+      control = std::make_unique<Made<Frame>>(std::move(impl));
+      break;
+    case ControlKind::TextBox:
+      widget = MakeTextBox(events, *impl, parent);
+      control = std::make_unique<Made<TextBox>>(std::move(impl));
+      break;
+    case ControlKind::ListBox:
+      widget = MakeListBox(events, *impl, parent);
+      control = std::make_unique<Made<ListBox>>(std::move(impl));
+      break;
+    case ControlKind::PictureBox:
+      control = MakePicture(std::move(impl), spec, parent);
+      break;
+  }
+  if (control == nullptr) return nullptr;  // a kind this runtime does not know
+
+  Control::Impl& made = control->impl();
+  if (widget != nullptr) made.widget = widget;
+  made.widget->setObjectName(ToQString(control->ObjectName()));
+  made.widget->setAccessibleName(AccessibleNameOf(*control));
+  made.ShowCaption();
+  if (spec.kind == ControlKind::PictureBox) {
+    // The picture box draws with its surface's font; the widget only carries it for whoever
+    // reads the widget's font (an accessibility tool, a test).
+    made.widget->setFont(ToQFont(control->ControlFont()));
+  } else {
+    made.ShowFont();
+    made.font.SetChangeListener([&made] { made.ShowFont(); });
+  }
+  made.Place();
+  return control;
+}
+
+}  // namespace forms::internal

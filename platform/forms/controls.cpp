@@ -1,0 +1,245 @@
+#include "platform/forms/controls.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/forms/form.h"
+#include "platform/forms/forms_internal.h"
+#include "platform/forms/runtime.h"
+
+namespace forms {
+
+gdi::COLORREF ResolveColor(gdi::COLORREF color) {
+  if (color & 0x80000000u) return gdi::GetSysColor(int(color & 0xFFu)) & 0x00FFFFFFu;
+  return color & 0x00FFFFFFu;
+}
+
+namespace internal {
+
+QColor ToQColor(gdi::COLORREF color) {
+  color = ResolveColor(color);
+  return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+int PixelsFromTwips(int32_t twips) { return CLng(double(twips) / kTwipsPerPixel); }
+
+int PixelsFromPoints(float points) {
+  const double pixels = std::round(double(points) * 96 / 72);
+  if (!std::isfinite(pixels)) return 1;
+  return int(std::clamp(pixels, 1.0, 2160.0 * 96 / 72));
+}
+
+QString ToQString(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+QFont ToQFont(const StdFont& font) {
+  QFont qfont(ToQString(font.Name()));
+  qfont.setPixelSize(PixelsFromPoints(font.Size()));
+  qfont.setWeight(QFont::Weight(std::clamp<int32_t>(font.Weight(), 1, 1000)));
+  qfont.setItalic(font.Italic());
+  qfont.setUnderline(font.Underline());
+  qfont.setStrikeOut(font.Strikethrough());
+  return qfont;
+}
+
+void ApplyFontSpec(StdFont& font, const FontSpec& spec) {
+  font.SetName(std::string(spec.name));
+  font.SetCharset(spec.charset);  // the table's charset stands, whatever the face's own is
+  font.SetSize(spec.size);
+  font.SetWeight(spec.weight);
+}
+
+gdi::COLORREF DefaultBackColor(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::TextBox:
+    case ControlKind::ListBox:
+      return SystemColor(gdi::COLOR_WINDOW);
+    default:
+      return SystemColor(gdi::COLOR_BTNFACE);
+  }
+}
+
+}  // namespace internal
+
+void Control::Impl::Place() {
+  if (widget == nullptr) return;
+  using internal::PixelsFromTwips;
+  widget->setGeometry(PixelsFromTwips(left), PixelsFromTwips(top), PixelsFromTwips(width),
+                      PixelsFromTwips(height));
+}
+
+void Control::Impl::ShowCaption() {
+  const QString text = internal::ToQString(caption);
+  if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+    frame->setTitle(text);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    button->setText(text);
+  } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+    box->setPlainText(text);
+  }
+}
+
+void Control::Impl::ShowFont() {
+  if (widget != nullptr) widget->setFont(internal::ToQFont(font));
+}
+
+Control::Control(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Control::~Control() = default;
+
+const std::string& Control::Name() const { return impl_->name; }
+int16_t Control::Index() const { return impl_->index; }
+
+std::string Control::ObjectName() const {
+  if (impl_->index == kNoIndex) return impl_->name;
+  return impl_->name + "(" + std::to_string(impl_->index) + ")";
+}
+
+ControlKind Control::Kind() const { return impl_->kind; }
+
+namespace {
+
+// Positions of controls on the window follow the window's scale; inside frames they stay twips.
+bool InPixels(const Control::Impl& impl) {
+  return !impl.inFrame && impl.form != nullptr && impl.form->GetScaleMode() == ScaleMode::Pixels;
+}
+
+int32_t InScale(const Control::Impl& impl, int32_t twips) {
+  return InPixels(impl) ? CLng(double(twips) / kTwipsPerPixel) : twips;
+}
+
+}  // namespace
+
+int32_t Control::Left() const { return InScale(*impl_, impl_->left); }
+
+void Control::SetLeft(int32_t left) {
+  const int64_t twips = InPixels(*impl_) ? int64_t(left) * kTwipsPerPixel : left;
+  impl_->left = int32_t(std::clamp<int64_t>(twips, INT32_MIN, INT32_MAX));
+  impl_->Place();
+}
+
+int32_t Control::Top() const { return InScale(*impl_, impl_->top); }
+int32_t Control::Width() const { return InScale(*impl_, impl_->width); }
+int32_t Control::Height() const { return InScale(*impl_, impl_->height); }
+
+const std::string& Control::Caption() const { return impl_->caption; }
+
+void Control::SetCaption(std::string caption) {
+  impl_->caption = std::move(caption);
+  impl_->ShowCaption();
+}
+
+StdFont& Control::ControlFont() {
+  // A picture box writes with its surface's font; that is its one font.
+  if (auto* surface = dynamic_cast<Surface*>(this)) return surface->Font();
+  return impl_->font;
+}
+
+gdi::COLORREF Control::BackColor() const {
+  if (const auto* surface = dynamic_cast<const Surface*>(this)) return surface->BackColor();
+  return impl_->backColor;
+}
+
+void Control::SetFocus() {
+  if (impl_->widget != nullptr) impl_->widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::HasFocus() const { return impl_->widget != nullptr && impl_->widget->hasFocus(); }
+
+// ---- option buttons ----
+
+bool OptionButton::Value() const {
+  const auto* button = qobject_cast<QAbstractButton*>(impl_->widget);
+  return button != nullptr && button->isChecked();
+}
+
+void OptionButton::SetValue(bool selected) {
+  auto* button = qobject_cast<QAbstractButton*>(impl_->widget);
+  if (button == nullptr) return;
+  QButtonGroup* group = button->group();
+  // An exclusive group will not let its selected button go; the runtime lets a program clear
+  // every button of a container.
+  if (!selected && group != nullptr) group->setExclusive(false);
+  button->setChecked(selected);
+  if (!selected && group != nullptr) group->setExclusive(true);
+}
+
+// ---- text boxes ----
+
+// The box holds line breaks as "\n"; the program sees them as the runtime writes them, CR LF.
+std::string TextBox::Text() const {
+  const auto* box = qobject_cast<QPlainTextEdit*>(impl_->widget);
+  if (box == nullptr) return {};
+  QString text = box->toPlainText();
+  text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  return text.toStdString();
+}
+
+void TextBox::SetText(std::string_view text) {
+  auto* box = qobject_cast<QPlainTextEdit*>(impl_->widget);
+  if (box == nullptr) return;
+  QString shown = internal::ToQString(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  box->setPlainText(shown);
+}
+
+// ---- list boxes ----
+
+namespace {
+
+QListWidget* ListOf(const Control::Impl& impl) { return qobject_cast<QListWidget*>(impl.widget); }
+
+}  // namespace
+
+void ListBox::AddItem(std::string_view item) {
+  if (QListWidget* list = ListOf(*impl_)) list->addItem(internal::ToQString(item));
+}
+
+std::string ListBox::Text() const { return List(ListIndex()); }
+
+std::string ListBox::List(int index) const {
+  const QListWidget* list = ListOf(*impl_);
+  if (list == nullptr || index < 0 || index >= list->count()) return {};
+  return list->item(index)->text().toStdString();
+}
+
+int ListBox::ListCount() const {
+  const QListWidget* list = ListOf(*impl_);
+  return list != nullptr ? list->count() : 0;
+}
+
+int ListBox::ListIndex() const {
+  const QListWidget* list = ListOf(*impl_);
+  if (list == nullptr) return -1;
+  const QList<QListWidgetItem*> selected = list->selectedItems();
+  return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
+void ListBox::SetListIndex(int index) {
+  QListWidget* list = ListOf(*impl_);
+  if (list == nullptr) return;
+  if (index == -1) {
+    list->clearSelection();
+    list->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+    return;
+  }
+  if (index < 0 || index >= list->count()) return;  // no such entry: nothing changes
+  list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+// ---- picture boxes ----
+
+PictureBox::PictureBox(std::unique_ptr<Control::Impl> impl, int widthPixels, int heightPixels)
+    : Control(std::move(impl)), Surface(widthPixels, heightPixels) {}
+
+void PictureBox::Changed() {
+  if (Control::impl_->widget != nullptr) Control::impl_->widget->update();
+}
+
+}  // namespace forms

@@ -1,0 +1,270 @@
+#include "platform/forms/form.h"
+
+#include <QButtonGroup>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+
+#include "platform/fonts/font_setup.h"
+#include "platform/forms/forms_internal.h"
+#include "platform/forms/widgets.h"
+
+namespace forms {
+
+namespace {
+
+// Beyond this a window would not fit any screen, and its backing image would not fit memory.
+constexpr int kLargestClientPixels = 8192;
+
+int ClientPixels(int32_t twips) {
+  return std::clamp(internal::PixelsFromTwips(twips), 0, kLargestClientPixels);
+}
+
+// The frame that the window reports around its client area, in pixels.
+constexpr int kFrameSidePixels = kFrameSideTwips / kTwipsPerPixel;
+constexpr int kFrameTopPixels = kFrameTopTwips / kTwipsPerPixel;
+
+Qt::WindowFlags FlagsFor(BorderStyle border) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (border == BorderStyle::Sizable) flags |= Qt::WindowMinMaxButtonsHint;
+  return flags;
+}
+
+void SetIcon(QWidget& window, std::string_view icon) {
+  if (icon.empty()) return;
+  const std::filesystem::path file =
+      std::filesystem::path(fonts::DataDirectory()) / "icons" / std::string(icon);
+  std::error_code error;
+  if (std::filesystem::exists(file, error)) {
+    window.setWindowIcon(QIcon(QString::fromStdString(file.string())));
+  }
+}
+
+void CentreOnScreen(QWidget& window) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect available = screen->availableGeometry();
+  // The frame is not known before the window is shown; the one the runtime reports stands in.
+  const QSize outer(window.width() + 2 * kFrameSidePixels,
+                    window.height() + kFrameTopPixels + kFrameSidePixels);
+  window.move(available.center() - QPoint(outer.width() / 2, outer.height() / 2));
+}
+
+// The order in which Tab visits the controls: by tab index, table order where none is given.
+std::vector<Control*> TabOrder(const std::vector<std::unique_ptr<Control>>& controls,
+                               std::span<const ControlSpec> specs) {
+  std::vector<std::pair<int, Control*>> keyed;
+  for (size_t row = 0; row < controls.size(); ++row) {
+    if (controls[row] == nullptr) continue;
+    const int16_t tab = specs[row].tabIndex;
+    keyed.emplace_back(tab >= 0 ? tab : int(row), controls[row].get());
+  }
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Control*> order;
+  for (const auto& [key, control] : keyed) order.push_back(control);
+  return order;
+}
+
+bool TakesFocus(const Control& control) {
+  const QWidget* widget = const_cast<Control&>(control).impl().widget;
+  return widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled();
+}
+
+}  // namespace
+
+// ---- Form::Impl ----
+
+void Form::Impl::DeliverClick(const std::string& name, int16_t index) {
+  if (ended) return;
+  const auto found = clickHandlers.find(name);
+  if (found == clickHandlers.end()) return;
+  const Handler handler = found->second;  // the handler may register others while it runs
+  handler(index);
+}
+
+bool Form::Impl::DeliverKeyPress(const std::string& name, int16_t index, int16_t& keyAscii) {
+  if (ended) return false;
+  const auto found = keyHandlers.find(name);
+  if (found != keyHandlers.end()) {
+    const KeyHandler handler = found->second;
+    handler(index, keyAscii);
+  }
+  return !ended;
+}
+
+void Form::Impl::WindowClosed() {
+  if (ended) return;
+  ended = true;
+  if (onEnded) onEnded();
+}
+
+void Form::Impl::ClientResized(int widthPixels, int heightPixels) {
+  // The user resized a sizable window: its size in twips follows the pixels.
+  if (ClientPixels(clientWidth) != widthPixels) clientWidth = widthPixels * kTwipsPerPixel;
+  if (ClientPixels(clientHeight) != heightPixels) clientHeight = heightPixels * kTwipsPerPixel;
+  form.ResizePixels(widthPixels, heightPixels);
+}
+
+void Form::Impl::ApplyClientSize() {
+  const QSize size(ClientPixels(clientWidth), ClientPixels(clientHeight));
+  if (border == BorderStyle::FixedSingle) {
+    window->setFixedSize(size);
+  } else {
+    window->resize(size);
+  }
+  form.ResizePixels(size.width(), size.height());
+}
+
+// ---- Form ----
+
+Form::Form(const FormSpec& spec, std::span<const ControlSpec> controls)
+    : Surface(ClientPixels(spec.clientWidth), ClientPixels(spec.clientHeight)),
+      formImpl_(std::make_unique<Impl>(*this)) {
+  Impl& impl = *formImpl_;
+  impl.title = std::string(spec.title);
+  impl.clientWidth = std::max(0, spec.clientWidth);
+  impl.clientHeight = std::max(0, spec.clientHeight);
+  impl.border = spec.border;
+  SetForeColor(SystemColor(gdi::COLOR_WINDOWTEXT));
+  SetBackColor(spec.backColor);
+  internal::ApplyFontSpec(Font(), spec.font);
+
+  auto window = std::make_unique<internal::FormWindow>(impl);
+  window->setWindowFlags(FlagsFor(spec.border));
+  window->setWindowTitle(internal::ToQString(spec.title));
+  window->setObjectName(QStringLiteral("Form1"));
+  SetIcon(*window, spec.icon);
+  impl.window = std::move(window);
+  impl.ApplyClientSize();
+
+  for (const ControlSpec& row : controls) {
+    impl.controls.push_back(internal::ControlFactory::Make(*this, row, impl.window.get()));
+  }
+  impl.PlaceInContainers(controls);
+  impl.ChainTabOrder(controls);
+}
+
+Form::~Form() {
+  // The widgets go first, so that nothing they do on the way out reaches a control.
+  formImpl_->onEnded = nullptr;
+  formImpl_->window.reset();
+}
+
+void Form::Impl::PlaceInContainers(std::span<const ControlSpec> specs) {
+  Impl& impl = *this;
+  std::map<QWidget*, QButtonGroup*> groups;
+  for (size_t row = 0; row < specs.size(); ++row) {
+    Control* control = impl.controls[row].get();
+    if (control == nullptr) continue;
+    Control::Impl& made = control->impl();
+    if (!specs[row].container.empty()) {
+      Control* container = FindControl(specs[row].container, specs[row].containerIndex);
+      // A row naming a container the table does not hold stays on the window.
+      if (container != nullptr && container != control) {
+        made.widget->setParent(container->impl().widget);
+        made.inFrame = true;
+        made.Place();
+        made.widget->show();
+      }
+    }
+    if (specs[row].kind == ControlKind::OptionButton) {
+      QWidget* parent = made.widget->parentWidget();
+      QButtonGroup*& group = groups[parent];
+      if (group == nullptr) group = new QButtonGroup(parent);
+      group->addButton(qobject_cast<QAbstractButton*>(made.widget));
+    }
+  }
+}
+
+void Form::Impl::ChainTabOrder(std::span<const ControlSpec> specs) {
+  QWidget* previous = nullptr;
+  for (Control* control : TabOrder(controls, specs)) {
+    if (!TakesFocus(*control)) continue;
+    QWidget* widget = control->impl().widget;
+    if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
+  for (Control* control : TabOrder(controls, specs)) {
+    if (!TakesFocus(*control)) continue;
+    firstFocus = control->impl().widget;
+    break;
+  }
+}
+
+void Form::Load() {
+  if (formImpl_->ended) return;
+  Form_Load();
+  if (!formImpl_->ended && !formImpl_->shown) Show();
+}
+
+void Form::Show() {
+  Impl& impl = *formImpl_;
+  if (impl.ended) return;
+  if (!impl.shown) {
+    CentreOnScreen(*impl.window);
+    if (impl.firstFocus != nullptr) impl.firstFocus->setFocus(Qt::ActiveWindowFocusReason);
+    impl.shown = true;
+  }
+  impl.window->show();
+  impl.window->activateWindow();
+}
+
+void Form::End() {
+  Impl& impl = *formImpl_;
+  if (impl.ended) return;
+  impl.ended = true;
+  impl.window->hide();
+  if (impl.onEnded) impl.onEnded();
+}
+
+bool Form::Ended() const { return formImpl_->ended; }
+
+int32_t Form::Width() const { return formImpl_->clientWidth + 2 * kFrameSideTwips; }
+
+void Form::SetWidth(int32_t twips) {
+  formImpl_->clientWidth = std::max<int64_t>(0, int64_t(twips) - 2 * kFrameSideTwips);
+  formImpl_->ApplyClientSize();
+}
+
+int32_t Form::Height() const { return formImpl_->clientHeight + kFrameTopTwips + kFrameSideTwips; }
+
+const std::string& Form::Caption() const { return formImpl_->title; }
+
+Control* Form::Impl::FindControl(std::string_view name, int16_t index) {
+  for (const auto& control : controls) {
+    if (control != nullptr && control->Name() == name && control->Index() == index) {
+      return control.get();
+    }
+  }
+  return nullptr;
+}
+
+Control& Form::ControlNamed(std::string_view name, int16_t index) {
+  Control* control = formImpl_->FindControl(name, index);
+  if (control == nullptr) {
+    // The runtime's "control array element does not exist": a fault of the program.
+    throw std::out_of_range("no control " + std::string(name) +
+                            (index == kNoIndex ? "" : "(" + std::to_string(index) + ")"));
+  }
+  return *control;
+}
+
+void Form::OnClick(std::string_view name, Handler handler) {
+  formImpl_->clickHandlers.insert_or_assign(std::string(name), std::move(handler));
+}
+
+void Form::OnKeyPress(std::string_view name, KeyHandler handler) {
+  formImpl_->keyHandlers.insert_or_assign(std::string(name), std::move(handler));
+}
+
+void Form::Changed() {
+  if (formImpl_ != nullptr && formImpl_->window != nullptr) formImpl_->window->update();
+}
+
+}  // namespace forms

@@ -1,0 +1,91 @@
+// Platform-internal: the state behind the forms runtime's objects and the Qt widgets that show
+// them. Only platform/forms/*.cpp and the tests include this header.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+#include "platform/forms/std_font.h"
+#include "platform/forms/surface.h"
+
+namespace forms::internal {
+
+QColor ToQColor(gdi::COLORREF color);  // system colours resolved
+int PixelsFromTwips(int32_t twips);
+// Point sizes become pixel sizes at 96 dpi, whatever the screen says.
+int PixelsFromPoints(float points);
+QFont ToQFont(const StdFont& font);
+void ApplyFontSpec(StdFont& font, const FontSpec& spec);
+QString ToQString(std::string_view utf8);
+
+// The colour a control kind has when its table row names none.
+gdi::COLORREF DefaultBackColor(ControlKind kind);
+
+// Builds the controls of a table; the one place that may construct them.
+struct ControlFactory {
+  static std::unique_ptr<Control> Make(Form& form, const ControlSpec& spec, QWidget* parent);
+};
+
+}  // namespace forms::internal
+
+namespace forms {
+
+struct Control::Impl {
+  std::string name;
+  int16_t index = kNoIndex;
+  ControlKind kind = ControlKind::CommandButton;
+  Form* form = nullptr;
+  bool inFrame = false;                              // positions of controls in frames stay twips
+  int32_t left = 0, top = 0, width = 0, height = 0;  // twips, relative to the container
+  std::string caption;
+  StdFont font;
+  gdi::COLORREF backColor = kDefaultColor;
+  QPointer<QWidget> widget;  // owned by its parent widget
+
+  void Place();        // moves the widget to the twips rectangle
+  void ShowCaption();  // puts the caption on the widget
+  void ShowFont();     // puts the font on the widget
+};
+
+struct Form::Impl {
+  explicit Impl(Form& owner) : form(owner) {}
+
+  Form& form;
+  std::string title;
+  int32_t clientWidth = 0;   // twips
+  int32_t clientHeight = 0;  // twips
+  BorderStyle border = BorderStyle::FixedSingle;
+  std::unique_ptr<QWidget> window;
+  std::vector<std::unique_ptr<Control>> controls;
+  std::map<std::string, Handler, std::less<>> clickHandlers;
+  std::map<std::string, KeyHandler, std::less<>> keyHandlers;
+  bool shown = false;
+  bool ended = false;
+  std::function<void()> onEnded;  // the event loop that runs the form listens here
+
+  void DeliverClick(const std::string& name, int16_t index);
+  // Returns false when no handler ran (the key stays as typed).
+  bool DeliverKeyPress(const std::string& name, int16_t index, int16_t& keyAscii);
+  void WindowClosed();
+  void ClientResized(int widthPixels, int heightPixels);
+  void ApplyClientSize();
+  Control* FindControl(std::string_view name, int16_t index);
+  void PlaceInContainers(std::span<const ControlSpec> specs);
+  void ChainTabOrder(std::span<const ControlSpec> specs);
+  QPointer<QWidget> firstFocus;  // the first control of the tab order that takes the focus
+};
+
+}  // namespace forms

@@ -1,0 +1,231 @@
+#include "platform/forms/surface.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/codepage/codepage.h"
+#include "platform/codepage/utf8.h"
+#include "platform/forms/forms_internal.h"
+#include "platform/forms/runtime.h"
+#include "platform/forms/surface_image.h"
+#include "platform/gdi/image_dc.h"
+
+namespace forms {
+
+namespace {
+
+// The real runtime refuses sizes above 2160 points; larger requests are drawn at that size.
+constexpr double kLargestPixelHeight = 2160.0 * 96 / 72;
+
+// The backing image has as many pixels per surface pixel as the screen has, so that text is
+// drawn at the screen's resolution; without a screen (or offscreen) that is one.
+qreal ScreenPixelRatio() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? std::max<qreal>(1, screen->devicePixelRatio()) : 1;
+}
+
+QImage NewImage(int width, int height, qreal ratio, const QColor& fill) {
+  // An empty image could not be drawn on; a surface of no size keeps one pixel behind it.
+  const int w = std::max(1, int(std::ceil(width * ratio)));
+  const int h = std::max(1, int(std::ceil(height * ratio)));
+  QImage image(w, h, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(fill);
+  return image;
+}
+
+// The face in the system code page, at most 31 bytes, never ending in half a double-byte
+// character.
+void CopyFaceName(const std::string& face, char (&out)[gdi::LF_FACESIZE]) {
+  const int codePage = codepage::SystemCodePage();
+  size_t used = 0;
+  for (char32_t character : codepage::Utf8ToUtf32(face)) {
+    const std::string bytes =
+        codepage::UnicodeToBytes(codePage, std::u32string_view(&character, 1));
+    if (used + bytes.size() > gdi::LF_FACESIZE - 1) break;
+    std::memcpy(out + used, bytes.data(), bytes.size());
+    used += bytes.size();
+  }
+  out[used] = '\0';
+}
+
+gdi::LOGFONTA FontRecord(const StdFont& font) {
+  constexpr gdi::BYTE kOn = 255;
+  double pixels = std::round(double(font.Size()) * 96 / 72);
+  if (!std::isfinite(pixels) || pixels < 0) pixels = 0;
+  gdi::LOGFONTA record;
+  record.lfHeight = -gdi::LONG(std::min(pixels, kLargestPixelHeight));
+  record.lfWeight = std::clamp<int32_t>(font.Weight(), 0, 1000);
+  record.lfItalic = font.Italic() ? kOn : 0;
+  record.lfUnderline = font.Underline() ? kOn : 0;
+  record.lfStrikeOut = font.Strikethrough() ? kOn : 0;
+  record.lfCharSet = font.Charset();
+  CopyFaceName(font.Name(), record.lfFaceName);
+  return record;
+}
+
+bool SameRecord(const gdi::LOGFONTA& a, const gdi::LOGFONTA& b) {
+  return a.lfHeight == b.lfHeight && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic &&
+         a.lfUnderline == b.lfUnderline && a.lfStrikeOut == b.lfStrikeOut &&
+         a.lfCharSet == b.lfCharSet && std::strcmp(a.lfFaceName, b.lfFaceName) == 0;
+}
+
+}  // namespace
+
+struct Surface::Impl {
+  Impl(int width, int height)
+      : widthPixels(std::max(0, width)),
+        heightPixels(std::max(0, height)),
+        pixelRatio(ScreenPixelRatio()),
+        image(NewImage(widthPixels, heightPixels, pixelRatio, internal::ToQColor(backColor))),
+        dc(gdi::internal::CreateImageDC(&image)) {
+    if (dc == nullptr) return;
+    initialFont = gdi::GetCurrentObject(dc, gdi::OBJ_FONT);
+    gdi::SetBkMode(dc, gdi::TRANSPARENT);
+    gdi::SetTextColor(dc, ResolveColor(foreColor));
+  }
+
+  ~Impl() {
+    if (dc == nullptr) return;
+    // Our font can only be freed once it is no longer selected.
+    if (initialFont != nullptr) gdi::SelectObject(dc, initialFont);
+    if (font != nullptr) gdi::DeleteObject(font);
+    gdi::DeleteDC(dc);
+  }
+
+  // Keeps a font made from `stdFont` selected; remade only when the font's record changes
+  // (its properties, or the system code page its face name is written in).
+  void SelectSurfaceFont() {
+    if (dc == nullptr) return;
+    const gdi::LOGFONTA record = FontRecord(stdFont);
+    if (font != nullptr && SameRecord(record, fontRecord)) return;
+    const gdi::HFONT made = gdi::CreateFontIndirectA(&record);
+    if (made == nullptr || gdi::SelectObject(dc, made) == nullptr) {
+      if (made != nullptr) gdi::DeleteObject(made);
+      return;
+    }
+    if (font != nullptr) gdi::DeleteObject(font);
+    font = made;
+    fontRecord = record;
+  }
+
+  double PixelsOf(float value) const {
+    return scaleMode == ScaleMode::Twips ? double(value) / kTwipsPerPixel : double(value);
+  }
+  float ValueOf(double pixels) const {
+    return float(scaleMode == ScaleMode::Twips ? pixels * kTwipsPerPixel : pixels);
+  }
+
+  void Fill() { image.fill(internal::ToQColor(backColor)); }
+
+  int widthPixels;
+  int heightPixels;
+  qreal pixelRatio;
+  StdFont stdFont;
+  gdi::COLORREF foreColor = SystemColor(gdi::COLOR_WINDOWTEXT);
+  gdi::COLORREF backColor = SystemColor(gdi::COLOR_BTNFACE);
+  QImage image;
+  gdi::HDC dc = nullptr;
+  gdi::HGDIOBJ initialFont = nullptr;
+  gdi::HFONT font = nullptr;  // ours, selected in dc
+  gdi::LOGFONTA fontRecord;
+  double penX = 0;  // pixels, whatever the scale, so that a change of scale keeps the place
+  double penY = 0;
+  ScaleMode scaleMode = ScaleMode::Twips;
+};
+
+Surface::Surface(int widthPixels, int heightPixels)
+    : impl_(std::make_unique<Impl>(widthPixels, heightPixels)) {}
+
+Surface::~Surface() = default;
+
+gdi::HDC Surface::hDC() {
+  impl_->SelectSurfaceFont();
+  // Whoever asks for the device context is about to draw on it.
+  Changed();
+  return impl_->dc;
+}
+
+const StdFont& Surface::Font() const { return impl_->stdFont; }
+StdFont& Surface::Font() { return impl_->stdFont; }
+
+gdi::COLORREF Surface::ForeColor() const { return impl_->foreColor; }
+
+void Surface::SetForeColor(gdi::COLORREF color) {
+  impl_->foreColor = color;
+  if (impl_->dc != nullptr) gdi::SetTextColor(impl_->dc, ResolveColor(color));
+}
+
+gdi::COLORREF Surface::BackColor() const { return impl_->backColor; }
+
+void Surface::SetBackColor(gdi::COLORREF color) {
+  impl_->backColor = color;
+  impl_->Fill();
+  Changed();
+}
+
+float Surface::CurrentX() const { return impl_->ValueOf(impl_->penX); }
+void Surface::SetCurrentX(float x) { impl_->penX = impl_->PixelsOf(x); }
+float Surface::CurrentY() const { return impl_->ValueOf(impl_->penY); }
+void Surface::SetCurrentY(float y) { impl_->penY = impl_->PixelsOf(y); }
+ScaleMode Surface::GetScaleMode() const { return impl_->scaleMode; }
+void Surface::SetScaleMode(ScaleMode mode) { impl_->scaleMode = mode; }
+
+void Surface::Cls() {
+  impl_->Fill();
+  impl_->penX = 0;
+  impl_->penY = 0;
+  Changed();
+}
+
+void Surface::Print(std::string_view text) {
+  impl_->SelectSurfaceFont();
+  const gdi::HDC dc = impl_->dc;
+  if (dc == nullptr) return;
+  gdi::SetTextColor(dc, ResolveColor(impl_->foreColor));
+  gdi::TextOutU8(dc, CLng(impl_->penX), CLng(impl_->penY), text);
+  gdi::SIZE extent;
+  if (gdi::GetTextExtentPointU8(dc, text, &extent)) impl_->penX += extent.cx;
+  Changed();
+}
+
+void Surface::PrintLine(std::string_view text) {
+  Print(text);
+  gdi::TEXTMETRICA metrics;
+  if (impl_->dc != nullptr && gdi::GetTextMetricsA(impl_->dc, &metrics)) {
+    impl_->penY += metrics.tmHeight;
+  }
+  impl_->penX = 0;
+}
+
+int Surface::PixelWidth() const { return impl_->widthPixels; }
+int Surface::PixelHeight() const { return impl_->heightPixels; }
+
+void Surface::ResizePixels(int widthPixels, int heightPixels) {
+  widthPixels = std::max(0, widthPixels);
+  heightPixels = std::max(0, heightPixels);
+  if (widthPixels == impl_->widthPixels && heightPixels == impl_->heightPixels) return;
+  QImage resized =
+      NewImage(widthPixels, heightPixels, impl_->pixelRatio, internal::ToQColor(impl_->backColor));
+  {
+    QPainter painter(&resized);
+    painter.drawImage(QPoint(0, 0), impl_->image);
+  }
+  impl_->image = std::move(resized);
+  impl_->widthPixels = widthPixels;
+  impl_->heightPixels = heightPixels;
+  if (impl_->dc != nullptr) gdi::internal::RetargetDC(impl_->dc, &impl_->image);
+  Changed();
+}
+
+namespace internal {
+
+const QImage& SurfaceImage(const Surface& surface) { return surface.impl().image; }
+
+}  // namespace internal
+
+}  // namespace forms
