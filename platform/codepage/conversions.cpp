@@ -105,6 +105,7 @@ std::string UnicodeToBytes(int codePage, std::u32string_view text) {
 
 uint32_t CodeOfCharacter(int codePage, char32_t character) {
   if (!IsScalarValue(character)) return kNoCode;
+  if (character < 0x80) return character;  // ASCII is itself in every code page, and frequent
   if (codePage == kSymbol) return SymbolCodeOf(character);
   return TableFor(codePage).CodeOf(character);
 }

@@ -2,7 +2,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -14,7 +13,6 @@ namespace {
 
 constexpr int kTargetSystemCodePage = 932;
 
-std::once_flag environmentRead;
 std::atomic<int> systemCodePage{kTargetSystemCodePage};
 
 // A code page the system can run on: the symbol "code page" converts, but is no system's.
@@ -54,8 +52,14 @@ int ReadFromEnvironment() {
   return kTargetSystemCodePage;
 }
 
+// A function-local static rather than std::call_once: its guard is one load, and the decoder
+// asks for the code page once per character.
 void ReadEnvironmentOnce() {
-  std::call_once(environmentRead, [] { systemCodePage.store(ReadFromEnvironment()); });
+  static const bool read = [] {
+    systemCodePage.store(ReadFromEnvironment());
+    return true;
+  }();
+  (void)read;
 }
 
 }  // namespace
