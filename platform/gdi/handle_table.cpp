@@ -16,9 +16,11 @@ uintptr_t Encode(size_t index, uint32_t generation) {
 
 }  // namespace
 
+// Never destroyed: objects still alive at exit hold Qt fonts, which must not be freed after the
+// toolkit has gone, and device contexts that look the table up as they die.
 HandleTable& HandleTable::Instance() {
-  static HandleTable table;
-  return table;
+  static HandleTable* const table = new HandleTable;
+  return *table;
 }
 
 uintptr_t HandleTable::Add(std::unique_ptr<GdiObject> object) {

@@ -89,6 +89,23 @@ Realization::Realization(const LOGFONTA& record, FaceChoice face)
   fonts_.push_back(LoadGlyphFont(face_.family, 64, style_.weight >= kBoldWeight, style_.italic));
   slots_.emplace(face_.family, 0);
   ComputeMetrics(record);
+  if (face_.kind == FaceKind::kSymbolTable && record.lfWidth != 0) ScaleToSymbolWidth();
+}
+
+// A symbol face drawn through its table has no OS/2 record of its own: its average width is
+// that of the glyphs its codes draw, so that lfWidth narrows a symbol grid as it would the face.
+void Realization::ScaleToSymbolWidth() {
+  const int requestedWidth = metrics_.averageWidth;
+  metrics_.xScale = 1;
+  int64_t total = 0;
+  int counted = 0;
+  for (int code = 0x20; code <= 0xFF; ++code) {
+    if (fonts::SymbolToUnicode(face_.symbolFace, uint8_t(code)) == 0) continue;
+    total += LookUpSymbolCode(uint8_t(code)).advance;
+    ++counted;
+  }
+  if (counted > 0 && total > 0)
+    metrics_.xScale = std::clamp(requestedWidth * double(counted) / double(total), 1.0 / 64, 64.0);
 }
 
 void Realization::ComputeMetrics(const LOGFONTA& record) {
@@ -233,7 +250,8 @@ Glyph Realization::LookUpSymbolCode(uint8_t code) const {
 std::shared_ptr<const Realization> Realize(const LOGFONTA& record) {
   // Bounded: past the limit the cache starts afresh; fonts still alive keep their realization.
   constexpr size_t kCacheLimit = 512;
-  static std::unordered_map<std::string, std::shared_ptr<const Realization>> cache;
+  // Never destroyed: its Qt fonts must not outlive the toolkit at exit.
+  static auto& cache = *new std::unordered_map<std::string, std::shared_ptr<const Realization>>;
   std::string key = CacheKey(record);
   const auto found = cache.find(key);
   if (found != cache.end()) return found->second;

@@ -69,6 +69,7 @@ class Realization {
 
  private:
   void ComputeMetrics(const LOGFONTA& record);
+  void ScaleToSymbolWidth();
   Glyph LookUpCharacter(char32_t character) const;
   Glyph LookUpSymbolCode(uint8_t code) const;
   bool GlyphIn(int slot, char32_t character, Glyph* glyph) const;
