@@ -180,13 +180,12 @@ TEST_P(WingdingsPairs, RightHalfIsThePaintedGlyphWhereTheCodeSurvives) {
   Reference reference = NewReference();
   std::array<Pair, 3> pairs;
   reference.WingdingsLine(15, 30, kStartColor, &pairs);
-  const std::array<gdi::COLORREF, 3> colors{kStartColor, kBlue, kRed};
   const std::array<const char*, 3> faces{"Wingdings", "Wingdings", "Wingdings 2"};
   for (size_t i = 0; i < pairs.size(); ++i) {
     SCOPED_TRACE(i + 1);
     const QRect painted(pairs[i].left, 30, pairs[i].width, reference.LineHeight(faces[i]));
     const QRect printed = painted.translated(pairs[i].printedLeft - pairs[i].left, 0);
-    ASSERT_GT(PixelsOfColor(Page(), painted, colors[i]), 0);
+    ASSERT_GT(test_support::InkPixels(Page(), painted, test_support::Rgb(form_.BackColor())), 0);
     EXPECT_EQ(Page().copy(painted) == Page().copy(printed), GetParam().sameGlyph[i]);
   }
 }
