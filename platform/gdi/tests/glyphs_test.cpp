@@ -142,7 +142,15 @@ TEST_F(Glyphs, TextColourIsUsed) {
   EXPECT_TRUE(sawRed);
 }
 
-TEST_F(Glyphs, JapaneseCharactersComeFromTheJapaneseFace) {
+// Tests that name a system code page put the one they found back.
+class UnderCodePage : public gdi_test::DrawingTest {
+ protected:
+  ~UnderCodePage() override { codepage::SetSystemCodePageForTesting(saved_); }
+  const int saved_ = codepage::SystemCodePage();
+};
+
+TEST_F(UnderCodePage, JapaneseCharactersComeFromTheJapaneseFace) {
+  codepage::SetSystemCodePageForTesting(932);
   // Charset 128 bytes: two characters in pairs; the Latin face lacks kana, fallback has them.
   Use(Record("\x82\x6C\x82\x72 \x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E", 24, 128));
   const QImage pair = DrawBytes("\x82\xA0");
@@ -160,12 +168,7 @@ TEST_F(Glyphs, SymbolFacesHaveNoTextFallback) {
   EXPECT_EQ(DrawText("\uF041"), DrawBytes("A"));
 }
 
-class SymbolPrint : public gdi_test::DrawingTest {
- protected:
-  ~SymbolPrint() override { codepage::SetSystemCodePageForTesting(932); }
-};
-
-TEST_F(SymbolPrint, UnderTheJapanesePageChr255ReturnsToItsByteAndALeadByteIsLost) {
+TEST_F(UnderCodePage, UnderTheJapanesePageChr255ReturnsToItsByteAndALeadByteIsLost) {
   codepage::SetSystemCodePageForTesting(932);
   Use(Record("Wingdings", 32, gdi::SYMBOL_CHARSET));
   EXPECT_EQ(DrawText(codepage::Chr(255)), DrawBytes("\xFF"));
@@ -175,7 +178,7 @@ TEST_F(SymbolPrint, UnderTheJapanesePageChr255ReturnsToItsByteAndALeadByteIsLost
   EXPECT_EQ(size.cx, 0);
 }
 
-TEST_F(SymbolPrint, UnderTheWesternPageEveryCodeComesBack) {
+TEST_F(UnderCodePage, UnderTheWesternPageEveryCodeComesBack) {
   codepage::SetSystemCodePageForTesting(1252);
   Use(Record("Wingdings", 32, gdi::SYMBOL_CHARSET));
   for (int code : {0x41, 0x93, 0xE9, 0xFF}) {

@@ -3,7 +3,9 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "gdi_fixture.h"
@@ -32,7 +34,18 @@ struct MapperCase {
   std::string symbolFace;
 };
 
-class Mapper : public testing::TestWithParam<MapperCase> {};
+void PrintTo(const MapperCase& c, std::ostream* out) {
+  *out << (c.face == kJapaneseFace ? std::string("MS PGothic") : c.face) << " in "
+       << int(c.charset);
+}
+
+// Face names are bytes in the system code page; these tests spell them for 932.
+class Mapper : public testing::TestWithParam<MapperCase> {
+ protected:
+  Mapper() : saved_(codepage::SystemCodePage()) { codepage::SetSystemCodePageForTesting(932); }
+  ~Mapper() override { codepage::SetSystemCodePageForTesting(saved_); }
+  int saved_;
+};
 
 TEST_P(Mapper, RealizesTheExpectedFace) {
   const MapperCase& c = GetParam();
@@ -129,6 +142,22 @@ TEST(MapperRecord, AbsurdHeightsAndWeightsGiveSaneFonts) {
   }
 }
 
+TEST(MapperRecord, TheDeviceContextReportsTheRealizedFaceAndCharset) {
+  QImage image(8, 8, QImage::Format_RGB32);
+  gdi::HDC dc = gdi::internal::CreateImageDC(&image);
+  gdi::LOGFONTA record = Record("WingDings", 32, gdi::SYMBOL_CHARSET);
+  gdi::HFONT font = gdi::CreateFontIndirectA(&record);
+  gdi::SelectObject(dc, font);
+  char face[32];
+  EXPECT_EQ(gdi::GetTextFaceA(dc, sizeof face, face), 10);
+  EXPECT_STREQ(face, "Wingdings");
+  EXPECT_EQ(gdi::GetTextFaceA(dc, 5, face), 5);  // cut to the buffer, NUL included
+  EXPECT_STREQ(face, "Wing");
+  EXPECT_EQ(gdi::GetTextCharset(dc), gdi::SYMBOL_CHARSET);
+  gdi::DeleteDC(dc);
+  gdi::DeleteObject(font);
+}
+
 TEST(MapperCache, EqualRecordsShareOneRealization) {
   const gdi::LOGFONTA record = Record("Arial", 19);
   gdi::HFONT first = gdi::CreateFontIndirectA(&record);
@@ -155,6 +184,8 @@ TEST(MapperCache, EqualRecordsShareOneRealization) {
 // The toolkit's controls see the faces through fontconfig's substitution file; the drawing
 // layer must arrive at the same stand-ins.
 TEST(Substitutions, FontconfigAndTheMapperAgree) {
+  const int saved = codepage::SystemCodePage();
+  codepage::SetSystemCodePageForTesting(932);
   const char* faces[] = {
       "Microsoft Sans Serif", "Arial",  "Courier New", "Times New Roman", "Verdana",
       "ＭＳ Ｐゴシック",      "MingLiU"};
@@ -177,6 +208,7 @@ TEST(Substitutions, FontconfigAndTheMapperAgree) {
     FcPatternDestroy(match);
     FcPatternDestroy(pattern);
   }
+  codepage::SetSystemCodePageForTesting(saved);
 }
 
 }  // namespace

@@ -31,9 +31,8 @@ TEST_F(Measure, AmpersandsMeasureAsMnemonicPrefixes) {
   struct Case {
     std::string_view text, measuredAs;
   };
-  const Case cases[] = {{"&x", "x"},       {"a&&b", "a&b"}, {"ab&", "ab"},
-                        {"&", ""},         {"&&&", "&"},    {"Caf&\xE9", "Caf\xE9"},
-                        {"R&&D &Go", "R&D Go"}};
+  const Case cases[] = {{"&x", "x"},  {"a&&b", "a&b"},         {"ab&", "ab"},         {"&", ""},
+                        {"&&&", "&"}, {"Caf&\xE9", "Caf\xE9"}, {"R&&D &Go", "R&D Go"}};
   for (const Case& c : cases) {
     EXPECT_EQ(CalcWidth(c.text), Width(c.measuredAs)) << c.text;
   }

@@ -31,9 +31,17 @@ TEST(Picture, FacesInTheirCharacterSetsAndTheWingdingsGrid) {
   image.fill(Qt::white);
   gdi::HDC dc = gdi::internal::CreateImageDC(&image);
   gdi::SetBkMode(dc, gdi::TRANSPARENT);
-  const char* faces[] = {"Microsoft Sans Serif", "Arial", "Courier New", "Times New Roman",
-                         "Verdana", "\x82\x6C\x82\x72 \x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E",
-                         "MingLiU", "Symbol", "Wingdings", "Wingdings 2", "Wingdings 3",
+  const char* faces[] = {"Microsoft Sans Serif",
+                         "Arial",
+                         "Courier New",
+                         "Times New Roman",
+                         "Verdana",
+                         "\x82\x6C\x82\x72 \x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E",
+                         "MingLiU",
+                         "Symbol",
+                         "Wingdings",
+                         "Wingdings 2",
+                         "Wingdings 3",
                          "Webdings"};
   const size_t before = gdi::diagnostics::LiveObjectCount();
   int y = 4;
@@ -46,7 +54,8 @@ TEST(Picture, FacesInTheirCharacterSetsAndTheWingdingsGrid) {
   }
   gdi::LOGFONTA grid = Record("WingDings", 32, gdi::SYMBOL_CHARSET);
   grid.lfWidth = 16;
-  for (int row = 0; row < 14; ++row) DrawLine(dc, y + row * 32, grid, Codes(0x20 + 16 * row, 0x2F + 16 * row));
+  for (int row = 0; row < 14; ++row)
+    DrawLine(dc, y + row * 32, grid, Codes(0x20 + 16 * row, 0x2F + 16 * row));
   EXPECT_EQ(gdi::diagnostics::LiveObjectCount(), before);
   EXPECT_FALSE(gdi_test::InkBox(image).isEmpty());
   test_support::SaveScreenshot(image, "gdi-faces");
