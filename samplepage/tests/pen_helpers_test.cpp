@@ -1,6 +1,7 @@
 // The pen helpers of the page: where each leaves the pen, the font and the colour, and that what
 // they paint is the platform's own drawing of the expected bytes at the expected place.
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "fixture.h"
@@ -165,6 +166,8 @@ struct CodePageCase {
   int codePage;
   std::array<bool, 3> sameGlyph;
 };
+
+void PrintTo(const CodePageCase& c, std::ostream* out) { *out << "code page " << c.codePage; }
 
 class WingdingsPairs : public SamplePageTest, public testing::WithParamInterface<CodePageCase> {
  protected:
