@@ -136,10 +136,6 @@ void ReadCodes(const Converter& converter, CodePageTable& table) {
 
 std::unique_ptr<CodePageTable> Build(const CodePageSource& source) {
   auto table = std::make_unique<CodePageTable>();
-  for (char32_t c = 0; c < 0x80; ++c) {  // what is left should ICU's data be missing
-    table->SetSingleByte(uint8_t(c), c);
-    table->SetCode(c, uint16_t(c));
-  }
   const Converter converter(source.icuName);
   if (converter.get()) {
     ReadBytes(converter, *table);
@@ -147,6 +143,12 @@ std::unique_ptr<CodePageTable> Build(const CodePageSource& source) {
   } else {
     std::fprintf(stderr, "codepage: ICU has no converter \"%s\"; code page %d is ASCII only\n",
                  source.icuName, source.codePage);
+  }
+  // Every Windows code page is ASCII below 0x80. ICU's 932 swaps the controls 0x1A, 0x1C and
+  // 0x7F as IBM's host code pages do; Windows does not.
+  for (char32_t c = 0; c < 0x80; ++c) {
+    table->SetSingleByte(uint8_t(c), c);
+    table->SetCode(c, uint16_t(c));
   }
   for (const ByteMapping& addition : source.additions) {
     table->SetSingleByte(addition.byte, addition.character);

@@ -67,6 +67,21 @@ TEST(BytesToUnicodeTest, ReadsSingleBytesAndPairs) {
   }
 }
 
+// Windows code pages are ASCII below 0x80, control codes included (ICU's 932 alone would swap
+// 0x1A, 0x1C and 0x7F).
+TEST(BytesToUnicodeTest, AsciiIsItselfInEveryCodePage) {
+  std::vector<uint8_t> ascii;
+  std::u32string text;
+  for (uint8_t byte = 0; byte < 0x80; ++byte) {
+    ascii.push_back(byte);
+    text += char32_t(byte);
+  }
+  for (int codePage : {874, 932, 936, 949, 950, 1250, 1251, 1252, 1253, 1258}) {
+    EXPECT_EQ(Decode(codePage, ascii), text) << codePage;
+    EXPECT_EQ(UnicodeToBytes(codePage, text), std::string(ascii.begin(), ascii.end())) << codePage;
+  }
+}
+
 struct EncodeCase {
   int codePage;
   std::u32string text;
