@@ -27,47 +27,29 @@ uint16_t SymbolCodeOf(char32_t c) {
   return kQuestionMark;
 }
 
+struct CharsetCodePage {
+  uint8_t charset;
+  int codePage;
+};
+
+// Windows' charsets and their code pages.
+constexpr CharsetCodePage kCharsetCodePages[] = {
+    {0, 1252},   {2, kSymbol}, {128, 932},  {129, 949},  {134, 936},
+    {136, 950},  {161, 1253},  {162, 1254}, {163, 1258}, {177, 1255},
+    {178, 1256}, {186, 1257},  {204, 1251}, {222, 874},  {238, 1250},
+};
+constexpr uint8_t kDefaultCharset = 1;  // the system's
+
 char32_t OrReplacement(char32_t c) { return c == kInvalidCharacter ? kReplacement : c; }
 
 }  // namespace
 
 int CodePageForCharset(uint8_t charset) {
-  switch (charset) {
-    case 0:
-      return 1252;  // ANSI_CHARSET
-    case 1:
-      return SystemCodePage();  // DEFAULT_CHARSET
-    case 2:
-      return kSymbol;  // SYMBOL_CHARSET
-    case 128:
-      return 932;  // SHIFTJIS_CHARSET
-    case 129:
-      return 949;  // HANGUL_CHARSET
-    case 134:
-      return 936;  // GB2312_CHARSET
-    case 136:
-      return 950;  // CHINESEBIG5_CHARSET
-    case 161:
-      return 1253;  // GREEK_CHARSET
-    case 162:
-      return 1254;  // TURKISH_CHARSET
-    case 163:
-      return 1258;  // VIETNAMESE_CHARSET
-    case 177:
-      return 1255;  // HEBREW_CHARSET
-    case 178:
-      return 1256;  // ARABIC_CHARSET
-    case 186:
-      return 1257;  // BALTIC_CHARSET
-    case 204:
-      return 1251;  // RUSSIAN_CHARSET
-    case 222:
-      return 874;  // THAI_CHARSET
-    case 238:
-      return 1250;  // EASTEUROPE_CHARSET
-    default:
-      return 1252;  // a charset Windows does not define is read as the Western one
+  if (charset == kDefaultCharset) return SystemCodePage();
+  for (const CharsetCodePage& entry : kCharsetCodePages) {
+    if (entry.charset == charset) return entry.codePage;
   }
+  return 1252;  // a charset Windows does not define is read as the Western one
 }
 
 std::u32string BytesToUnicode(int codePage, const uint8_t* bytes, size_t count) {
