@@ -230,6 +230,7 @@ TEST_F(PainterFontTest, SizesNoFontCouldHaveStillGiveAWholeNumber) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.points);
     surface_.SetFontSize(c.points);
+    surface_.hDC();
     const size_t objectsBefore = gdi::diagnostics::LiveObjectCount();
     EXPECT_EQ(RecordOfOneCall(core::kBytelabPainter).lfHeight, c.height);
     EXPECT_EQ(gdi::diagnostics::LiveObjectCount(), objectsBefore);

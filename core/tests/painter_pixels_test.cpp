@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -139,6 +140,58 @@ TEST_F(PainterPixelTest, SymbolInTheWesternCharsetDrawsWesternLetters) {
   EXPECT_NE(western, Painted(core::kCharsetgridPainter, "Symbol", {0x61}));
 }
 
+TEST_F(PainterPixelTest, StyleFlagsChangeWhatIsDrawn) {
+  const Bytes text = BytesOf("Hlg\xE9");
+  for (const char* face :
+       {"Microsoft Sans Serif", "Arial", "Courier New", "Times New Roman", "Verdana"}) {
+    SCOPED_TRACE(face);
+    const auto styled = [&](auto setStyle) {
+      auto surface = NewSurface(face);
+      setStyle(*surface);
+      core::Painter(core::kBytelabPainter).DrawBytes(*surface, 4, 6, text.data(), 4, true);
+      return Picture(*surface);
+    };
+    const QImage plain = styled([](forms::Surface&) {});
+    EXPECT_NE(styled([](forms::Surface& s) { s.SetFontItalic(true); }), plain);
+    EXPECT_NE(styled([](forms::Surface& s) { s.SetFontBold(true); }), plain);
+    EXPECT_NE(styled([](forms::Surface& s) { s.SetFontUnderline(true); }), plain);
+    EXPECT_NE(styled([](forms::Surface& s) { s.Font().SetStrikethrough(true); }), plain);
+  }
+}
+
+// The leftmost ink of `row` in `picture`, or -1.
+int LeftmostInk(const QImage& picture, const QImage& blank, int row) {
+  for (int x = 0; x < picture.width(); ++x) {
+    if (picture.pixel(x, row) != blank.pixel(x, row)) return x;
+  }
+  return -1;
+}
+
+TEST_F(PainterPixelTest, UprightTextStandsUprightAndItalicLeans) {
+  const QImage blank = Blank();
+  for (const char* face :
+       {"Microsoft Sans Serif", "Arial", "Courier New", "Times New Roman", "Verdana"}) {
+    SCOPED_TRACE(face);
+    for (bool italic : {false, true}) {
+      auto surface = NewSurface(face);
+      surface->SetFontItalic(italic);
+      const uint8_t stem = 'l';
+      core::Painter(core::kBytelabPainter).DrawBytes(*surface, 4, 6, &stem, 1, true);
+      const QImage picture = Picture(*surface);
+      const QRect ink = InkBounds(picture, blank);
+      ASSERT_GT(ink.height(), 8);
+      const int quarter = ink.height() / 4;
+      const int lean = LeftmostInk(picture, blank, ink.top() + quarter) -
+                       LeftmostInk(picture, blank, ink.bottom() - quarter);
+      if (italic) {
+        EXPECT_GE(lean, 2);
+      } else {
+        EXPECT_LE(std::abs(lean), 1);
+      }
+    }
+  }
+}
+
 TEST_F(PainterPixelTest, InkStaysInsideTheCellBox) {
   const struct {
     const char* face;
@@ -173,14 +226,14 @@ TEST_F(PainterPixelTest, PenMovesByTheMeasuredWidthAndRunsChain) {
     const core::Painter painter(core::kBytelabPainter);
     const QImage blank = Picture(*surface);
 
-    EXPECT_EQ(painter.DrawBytes(*surface, 4, 6, whole.data(), 7, false).width,
+    EXPECT_EQ(painter.DrawBytes(*surface, 4, 6, whole.data(), int32_t(whole.size()), false).width,
               Measured(core::kBytelabPainter, face, whole));
     EXPECT_EQ(Picture(*surface), blank) << "measuring alone draws nothing";
 
     int32_t x = 4;
     painter.DrawBytesAdvance(*surface, x, 6, whole.data(), 3);
     const int32_t afterFirst = x;
-    painter.DrawBytesAdvance(*surface, x, 6, whole.data() + 3, 4);
+    painter.DrawBytesAdvance(*surface, x, 6, whole.data() + 3, int32_t(whole.size()) - 3);
     EXPECT_GT(afterFirst, 4);
     EXPECT_EQ(afterFirst,
               4 + Measured(core::kBytelabPainter, face, Bytes(whole.begin(), whole.begin() + 3)));
@@ -256,6 +309,7 @@ TEST_F(PainterPixelTest, SurfaceFontFormDrawsWhatTheSurfacePrints) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.face);
     auto printedSurface = NewSurface(c.face);
+    printedSurface->SetScaleMode(forms::ScaleMode::Pixels);
     printedSurface->Print(c.printed);
     auto paintedSurface = NewSurface(c.face);
     int32_t x = 0;
