@@ -172,6 +172,7 @@ TEST_F(PlainGrid, SameActionGivesTheSamePicture) {
 }
 
 struct CodePageCase {
+  const char* label;
   int codePage;
   int entry;
   const char* shown;  // what the cell for 0xC1 shows
@@ -187,11 +188,13 @@ TEST_P(PlainGridCodePage, CodesGoThroughTheSystemCodePage) {
   ExpectCell(22, 0xC1, kFaces[size_t(param.entry)], param.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(, PlainGridCodePage,
-                         testing::Values(CodePageCase{932, kArial, "\uFF81"},
-                                         CodePageCase{932, kGothicEntry, "\uFF81"},
-                                         CodePageCase{1252, kArial, "\u00C1"},
-                                         CodePageCase{1252, kGothicEntry, "\u00C1"}));
+INSTANTIATE_TEST_SUITE_P(
+    , PlainGridCodePage,
+    testing::Values(CodePageCase{"Cp932Arial", 932, kArial, "\uFF81"},
+                    CodePageCase{"Cp932Gothic", 932, kGothicEntry, "\uFF81"},
+                    CodePageCase{"Cp1252Arial", 1252, kArial, "\u00C1"},
+                    CodePageCase{"Cp1252Gothic", 1252, kGothicEntry, "\u00C1"}),
+    [](const testing::TestParamInfo<CodePageCase>& info) { return std::string(info.param.label); });
 
 TEST_F(PlainGrid, EndEndsTheProgram) {
   Pick(kArial);
