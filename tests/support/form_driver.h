@@ -116,7 +116,10 @@ inline QRgb DominantColour(QWidget* widget) {
   QRgb best = 0;
   int bestCount = -1;
   for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-    if (it.value() > bestCount) std::tie(best, bestCount) = std::pair(it.key(), it.value());
+    if (it.value() > bestCount) {
+      best = it.key();
+      bestCount = it.value();
+    }
   }
   return best;
 }
