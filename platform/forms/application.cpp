@@ -54,7 +54,9 @@ Application::Application(int& argc, char** argv) {
 
 Application::~Application() { delete impl_; }
 
-int Application::Run(Form& form) {
+int Application::Run(Form& form) { return internal::RunForm(form); }
+
+int internal::RunForm(Form& form) {
   form.Load();
   if (form.Ended()) return 0;
   QEventLoop loop;

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "platform/forms/forms_internal.h"
 #include "platform/forms/widgets.h"
@@ -77,6 +78,20 @@ QWidget* MakeTextBox(Form::Impl& form, const Control::Impl& impl, QWidget* paren
 
 // A change of selection by mouse or keys is a click. The user cannot clear the selection (Qt
 // would let a Ctrl+click do it); the program can.
+void SelectionChanged(Form::Impl& form, ListBoxWidget& list, int& lastRow, const std::string& name,
+                      int16_t index) {
+  const QList<QListWidgetItem*> selected = list.selectedItems();
+  const int row = selected.isEmpty() ? -1 : list.row(selected.front());
+  if (row == lastRow) return;
+  if (row == -1 && !list.ClearingByProgram() && lastRow < list.count()) {
+    const QSignalBlocker quiet(list);
+    list.setCurrentRow(lastRow, QItemSelectionModel::ClearAndSelect);
+    return;
+  }
+  lastRow = row;
+  form.DeliverClick(name, index);
+}
+
 QWidget* MakeListBox(Form::Impl& form, const Control::Impl& impl, QWidget* parent) {
   auto* list = new ListBoxWidget(parent);
   FillWith(list, impl.backColor, QPalette::Base);
@@ -85,11 +100,7 @@ QWidget* MakeListBox(Form::Impl& form, const Control::Impl& impl, QWidget* paren
   auto lastRow = std::make_shared<int>(-1);
   QObject::connect(list, &QListWidget::itemSelectionChanged,
                    [&form, list, lastRow, name = impl.name, index = impl.index] {
-                     const QList<QListWidgetItem*> selected = list->selectedItems();
-                     const int row = selected.isEmpty() ? -1 : list->row(selected.front());
-                     if (row == *lastRow) return;
-                     *lastRow = row;
-                     form.DeliverClick(name, index);
+                     SelectionChanged(form, *list, *lastRow, name, index);
                    });
   return list;
 }

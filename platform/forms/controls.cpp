@@ -11,6 +11,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/forms_internal.h"
 #include "platform/forms/runtime.h"
+#include "platform/forms/widgets.h"
 
 namespace forms {
 
@@ -225,8 +226,9 @@ void ListBox::SetListIndex(int index) {
   QListWidget* list = ListOf(*impl_);
   if (list == nullptr) return;
   if (index == -1) {
-    list->clearSelection();
-    list->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+    if (auto* widget = dynamic_cast<internal::ListBoxWidget*>(list)) {
+      widget->ClearSelectionByProgram();
+    }
     return;
   }
   if (index < 0 || index >= list->count()) return;  // no such entry: nothing changes

@@ -121,6 +121,7 @@ class PictureBox : public Control, public Surface {
  public:
   PictureBox(std::unique_ptr<Control::Impl> impl, int widthPixels, int heightPixels);
   using Surface::Font;
+  using Surface::BackColor;  // the colour the picture is cleared to
 
  protected:
   void Changed() override;

@@ -34,6 +34,9 @@ QString ToQString(std::string_view utf8);
 // The colour a control kind has when its table row names none.
 gdi::COLORREF DefaultBackColor(ControlKind kind);
 
+// Loads the form and handles events until the program ends (closing the window ends it too).
+int RunForm(Form& form);
+
 // Builds the controls of a table; the one place that may construct them.
 struct ControlFactory {
   static std::unique_ptr<Control> Make(Form& form, const ControlSpec& spec, QWidget* parent);

@@ -142,6 +142,13 @@ void ListBoxWidget::focusInEvent(QFocusEvent* event) {
   }
 }
 
+void ListBoxWidget::ClearSelectionByProgram() {
+  clearingByProgram_ = true;
+  clearSelection();
+  setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+  clearingByProgram_ = false;
+}
+
 // ---- KeyPress ----
 
 namespace {

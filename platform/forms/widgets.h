@@ -68,9 +68,15 @@ class ClassicFrame : public QGroupBox {
 class ListBoxWidget : public QListWidget {
  public:
   using QListWidget::QListWidget;
+  // Clears the selection, which only the program may do.
+  void ClearSelectionByProgram();
+  bool ClearingByProgram() const { return clearingByProgram_; }
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  bool clearingByProgram_ = false;
 };
 
 // Hands each character typed into a text box to its KeyPress handler before the box inserts

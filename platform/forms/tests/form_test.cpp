@@ -1,0 +1,380 @@
+// A small window with a control table, driven through its widgets as a user would.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "platform/forms/forms_internal.h"
+#include "support/form_driver.h"
+
+namespace {
+
+using forms::ControlKind;
+using forms::ControlSpec;
+using forms::kNoIndex;
+using test_support::FindWidget;
+
+constexpr gdi::COLORREF kLight = forms::SystemColor(gdi::COLOR_3DLIGHT);
+constexpr forms::FontSpec kArial975{"Arial", 9.75f, 400, 0};
+constexpr forms::FontSpec kArial12{"Arial", 12.0f, 400, 0};
+constexpr forms::FontSpec kCourier12{"Courier New", 12.0f, 400, 0};
+constexpr forms::FontSpec kGothic12{"ＭＳ Ｐゴシック", 12.0f, 400, 128};
+
+// clang-format off
+constexpr std::array<ControlSpec, 11> kControls{{
+  // name     kind                        index     container cidx      caption       left  top   width height font        tab value  back
+  {"Frame",   ControlKind::Frame,         1,        "",       kNoIndex, "Switch",     300,  150,  2505, 555,  kArial975,  0,  false, kLight},
+  {"optY",    ControlKind::OptionButton,  0,        "Frame",  1,        "ON",         495,  240,  630,  240,  kArial975,  1,  false, kLight},
+  {"optN",    ControlKind::OptionButton,  0,        "Frame",  1,        "OFF",        1320, 240,  855,  255,  kArial975,  2,  true,  kLight},
+  {"Frame",   ControlKind::Frame,         2,        "",       kNoIndex, "Other",      300,  900,  2505, 555,  kArial975,  3,  false, kLight},
+  {"optY",    ControlKind::OptionButton,  1,        "Frame",  2,        "ON",         495,  240,  630,  240,  kArial975,  4,  true,  kLight},
+  {"optN",    ControlKind::OptionButton,  1,        "Frame",  2,        "OFF",        1320, 240,  855,  255,  kArial975,  5,  false, kLight},
+  {"Frame1",  ControlKind::Frame,         kNoIndex, "",       kNoIndex, "  Pick",     3300, 150,  2520, 1800, kArial975,  6,  false, kLight},
+  {"box",     ControlKind::ListBox,       kNoIndex, "Frame1", kNoIndex, "",           135,  255,  2250, 1410, kGothic12,  7,  false, forms::kDefaultColor},
+  {"TBox",    ControlKind::TextBox,       1,        "",       kNoIndex, "start",      300,  2100, 5520, 900,  kCourier12, 8,  false, forms::kDefaultColor},
+  {"cmdDo",   ControlKind::CommandButton, 1,        "",       kNoIndex, "Show",       300,  3150, 1500, 495,  kArial12,   9,  false, kLight},
+  {"pic",     ControlKind::PictureBox,    1,        "",       kNoIndex, "",           2100, 3150, 3720, 600,  kArial12,   10, false, forms::kDefaultColor},
+}};
+// clang-format on
+
+constexpr forms::FormSpec kWindow{
+    .title = "forms test",
+    .clientWidth = 6300,
+    .clientHeight = 3900,
+    .border = forms::BorderStyle::FixedSingle,
+    .backColor = kLight,
+    .font = {"ＭＳ Ｐゴシック", 15.75f, 400, 128},
+    .icon = "",
+};
+
+// clang-format off
+constexpr test_support::ExpectedControl kExpected[] = {
+  // name     index     container   caption  left  top   width height font                 size    cs   tab value back
+  {"Frame",   1,        "",         "Switch", 300, 150,  2505, 555,  "Arial",             9.75f,  0,   0,  -1, kLight},
+  {"optY",    0,        "Frame(1)", "ON",     495, 240,  630,  240,  "Arial",             9.75f,  0,   1,  0,  kLight},
+  {"optN",    0,        "Frame(1)", "OFF",    1320, 240, 855,  255,  "Arial",             9.75f,  0,   2,  1,  kLight},
+  {"Frame",   2,        "",         "Other",  300, 900,  2505, 555,  "Arial",             9.75f,  0,   3,  -1, kLight},
+  {"optY",    1,        "Frame(2)", "ON",     495, 240,  630,  240,  "Arial",             9.75f,  0,   4,  1,  kLight},
+  {"optN",    1,        "Frame(2)", "OFF",    1320, 240, 855,  255,  "Arial",             9.75f,  0,   5,  0,  kLight},
+  {"Frame1",  kNoIndex, "",         "  Pick", 3300, 150, 2520, 1800, "Arial",             9.75f,  0,   6,  -1, kLight},
+  {"box",     kNoIndex, "Frame1",   "",       135, 255,  2250, 1410, "ＭＳ Ｐゴシック",    12.0f,  128, 7,  -1, forms::kDefaultColor},
+  {"TBox",    1,        "",         "",       300, 2100, 5520, 900,  "Courier New",       12.0f,  0,   8,  -1, forms::kDefaultColor},
+  {"cmdDo",   1,        "",         "Show",   300, 3150, 1500, 495,  "Arial",             12.0f,  0,   9,  -1, kLight},
+  {"pic",     1,        "",         "",       2100, 3150, 3720, 600, "Arial",             12.0f,  0,   10, -1, forms::kDefaultColor},
+};
+// clang-format on
+
+// The test window: records every event it gets.
+class TestForm : public forms::Form {
+ public:
+  TestForm() : TestForm(kWindow) {}
+  explicit TestForm(const forms::FormSpec& spec) : Form(spec, kControls) {
+    for (const char* name : {"optY", "optN", "box", "cmdDo"}) {
+      OnClick(name, [this, name](int16_t index) {
+        clicks.push_back(std::string(name) + "(" + std::to_string(index) + ")");
+      });
+    }
+    OnKeyPress("TBox", [this](int16_t index, int16_t& keyAscii) {
+      keys.push_back(keyAscii);
+      textAtKey.push_back(Get<forms::TextBox>("TBox", index).Text());
+      if (keyAscii == 'x') keyAscii = 0;    // swallowed
+      if (keyAscii == 'a') keyAscii = 'b';  // changed
+    });
+  }
+
+  void Form_Load() override {
+    SetScaleMode(forms::ScaleMode::Pixels);
+    auto& box = Get<forms::ListBox>("box");
+    for (const char* entry : {"Arial", "Symbol", "Wingdings"}) box.AddItem(entry);
+    ++loads;
+  }
+
+  int loads = 0;
+  std::vector<std::string> clicks;
+  std::vector<int16_t> keys;
+  std::vector<std::string> textAtKey;
+};
+
+class FormTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    form.Load();
+    window = test_support::WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  }
+
+  QWidget* Widget(const char* objectName) const {
+    QWidget* widget = FindWidget(form, objectName);
+    EXPECT_NE(widget, nullptr) << objectName;
+    return widget;
+  }
+  void Click(const char* objectName) { test_support::Click(form, objectName); }
+  QListWidget* List() const { return FindWidget<QListWidget>(form, "box"); }
+  QPlainTextEdit* Box() const { return FindWidget<QPlainTextEdit>(form, "TBox(1)"); }
+
+  TestForm form;
+  QWidget* window = nullptr;
+};
+
+TEST_F(FormTest, TheTableBecomesTheWindow) {
+  const test_support::ExpectedWindow expected{"forms test",      6300,   3900, kLight,
+                                              "ＭＳ Ｐゴシック", 15.75f, 128};
+  test_support::ExpectLayout(form, expected, kExpected);
+  EXPECT_EQ(form.loads, 1);
+  EXPECT_EQ(form.Height(), 3900 + 345 + 60);
+  EXPECT_EQ(form.Get<forms::TextBox>("TBox", 1).Text(), "start");
+  EXPECT_EQ(QFontInfo(Widget("box")->font()).pixelSize(), 16);
+}
+
+TEST_F(FormTest, EveryControlHasItsNameForScreenReaders) {
+  EXPECT_EQ(Widget("cmdDo(1)")->accessibleName(), "Show");
+  EXPECT_EQ(Widget("box")->accessibleName(), "box");
+  EXPECT_EQ(Widget("TBox(1)")->accessibleName(), "TBox(1)");
+  EXPECT_EQ(form.ControlNamed("optY", 1).ObjectName(), "optY(1)");
+  EXPECT_EQ(form.ControlNamed("box").ObjectName(), "box");
+  EXPECT_THROW(form.ControlNamed("optY", 7), std::out_of_range);
+}
+
+TEST_F(FormTest, TheFirstControlThatTakesTheFocusHasIt) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  // Frame(1) comes first but takes no focus; its first option button does.
+  EXPECT_TRUE(Widget("optY(0)")->hasFocus());
+  EXPECT_TRUE(form.ControlNamed("optY", 0).HasFocus());
+  form.ControlNamed("box").SetFocus();
+  EXPECT_TRUE(Widget("box")->hasFocus());
+}
+
+TEST_F(FormTest, OptionButtonsExcludeEachOtherWithinTheirFrame) {
+  auto& onFirst = form.Get<forms::OptionButton>("optY", 0);
+  auto& offFirst = form.Get<forms::OptionButton>("optN", 0);
+  auto& onSecond = form.Get<forms::OptionButton>("optY", 1);
+  Click("optY(0)");
+  EXPECT_TRUE(onFirst.Value());
+  EXPECT_FALSE(offFirst.Value());
+  EXPECT_TRUE(onSecond.Value()) << "the other frame keeps its choice";
+  EXPECT_EQ(form.clicks, std::vector<std::string>{"optY(0)"});
+
+  Click("optY(0)");  // already selected: no new event
+  EXPECT_EQ(form.clicks.size(), size_t(1));
+  Click("optN(0)");
+  EXPECT_FALSE(onFirst.Value());
+  EXPECT_EQ(form.clicks.back(), "optN(0)");
+
+  // The program may select one, or clear all, without events.
+  onFirst.SetValue(true);
+  EXPECT_FALSE(offFirst.Value());
+  onFirst.SetValue(false);
+  EXPECT_FALSE(onFirst.Value() || offFirst.Value());
+  EXPECT_EQ(form.clicks.size(), size_t(2));
+  Click("optN(0)");
+  EXPECT_TRUE(offFirst.Value());
+}
+
+TEST_F(FormTest, AListStartsEmptyAndEverySelectionIsAClick) {
+  auto& box = form.Get<forms::ListBox>("box");
+  EXPECT_EQ(box.ListIndex(), -1);
+  EXPECT_EQ(box.Text(), "");
+  EXPECT_EQ(box.ListCount(), 3);
+  EXPECT_EQ(box.List(2), "Wingdings");
+  EXPECT_EQ(box.List(3), "");
+
+  test_support::ClickListEntry(form, "box", 1);
+  EXPECT_EQ(box.ListIndex(), 1);
+  EXPECT_EQ(box.Text(), "Symbol");
+  EXPECT_EQ(form.clicks, std::vector<std::string>{"box(-1)"});
+  test_support::ClickListEntry(form, "box", 1);  // the same entry again: no change
+  EXPECT_EQ(form.clicks.size(), size_t(1));
+  QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    List()->visualRect(List()->model()->index(1, 0)).center());
+  EXPECT_EQ(box.ListIndex(), 1) << "the user cannot clear the selection";
+
+  QTest::keyClick(List(), Qt::Key_Down);
+  EXPECT_EQ(box.Text(), "Wingdings");
+  EXPECT_EQ(form.clicks.size(), size_t(2));
+  box.SetListIndex(0);
+  EXPECT_EQ(box.Text(), "Arial");
+  EXPECT_EQ(form.clicks.size(), size_t(3));
+  box.SetListIndex(17);  // no such entry
+  EXPECT_EQ(box.ListIndex(), 0);
+}
+
+TEST_F(FormTest, TheFirstArrowKeySelectsTheFirstEntry) {
+  auto& box = form.Get<forms::ListBox>("box");
+  box.SetFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  EXPECT_EQ(box.ListIndex(), -1);
+  QTest::keyClick(List(), Qt::Key_Down);
+  EXPECT_EQ(box.ListIndex(), 0);
+  QTest::keyClick(List(), Qt::Key_Down);
+  EXPECT_EQ(box.ListIndex(), 1);
+  EXPECT_EQ(form.clicks.size(), size_t(2));
+}
+
+TEST_F(FormTest, AKeyReachesItsHandlerBeforeTheBoxInsertsIt) {
+  auto& text = form.Get<forms::TextBox>("TBox", 1);
+  Box()->setFocus();
+  Box()->moveCursor(QTextCursor::End);
+  QTest::keyClick(Box(), Qt::Key_Return);
+  ASSERT_EQ(form.keys, std::vector<int16_t>{13});
+  EXPECT_EQ(form.textAtKey.back(), "start") << "the line break is not in yet";
+  EXPECT_EQ(text.Text(), "start\r\n");
+
+  QTest::keyClicks(Box(), "kx");
+  EXPECT_EQ(form.keys, (std::vector<int16_t>{13, 'k', 'x'}));
+  EXPECT_EQ(form.textAtKey.back(), "start\r\nk");
+  EXPECT_EQ(text.Text(), "start\r\nk") << "a key zeroed by the handler is swallowed";
+  QTest::keyClick(Box(), Qt::Key_A);
+  EXPECT_EQ(text.Text(), "start\r\nkb") << "a key changed by the handler is the new one";
+
+  // Keys that make no character do not reach the handler.
+  QTest::keyClick(Box(), Qt::Key_Left);
+  QTest::keyClick(Box(), Qt::Key_Delete);
+  EXPECT_EQ(form.keys.size(), size_t(4));
+  QTest::keyClick(Box(), Qt::Key_Backspace);
+  EXPECT_EQ(form.keys.back(), 8);
+  EXPECT_EQ(text.Text(), "start\r\n");
+}
+
+TEST_F(FormTest, TextWithLineBreaksReadsAsTheRuntimeWritesIt) {
+  auto& text = form.Get<forms::TextBox>("TBox", 1);
+  text.SetText("one\r\ntwo\nthree\tend 日本");
+  EXPECT_EQ(Box()->toPlainText(), "one\ntwo\nthree\tend 日本");
+  EXPECT_EQ(text.Text(), "one\r\ntwo\r\nthree\tend 日本");
+}
+
+TEST_F(FormTest, EndStopsEveryHandler) {
+  form.OnClick("cmdDo", [this](int16_t) {
+    form.clicks.push_back("end");
+    form.End();
+  });
+  Click("cmdDo(1)");
+  EXPECT_TRUE(form.Ended());
+  EXPECT_FALSE(window->isVisible());
+  form.Get<forms::ListBox>("box").SetListIndex(1);
+  QTest::keyClick(Box(), Qt::Key_Return);
+  form.Show();
+  EXPECT_FALSE(window->isVisible()) << "an ended program shows nothing";
+  EXPECT_EQ(form.clicks, std::vector<std::string>{"end"});
+  EXPECT_TRUE(form.keys.empty());
+}
+
+TEST_F(FormTest, ClosingTheWindowEndsTheProgram) {
+  QWidget* button = Widget("cmdDo(1)");
+  window->close();
+  EXPECT_TRUE(form.Ended());
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_TRUE(form.clicks.empty());
+}
+
+TEST_F(FormTest, TheEventLoopRunsUntilTheProgramEnds) {
+  TestForm program;
+  program.OnClick("cmdDo", [&](int16_t) { program.End(); });
+  QTimer::singleShot(0, [&] { test_support::Click(program, "cmdDo(1)"); });
+  EXPECT_EQ(forms::internal::RunForm(program), 0);
+  EXPECT_TRUE(program.Ended());
+  EXPECT_EQ(program.loads, 1);
+}
+
+TEST_F(FormTest, PositionsAreInTheWindowScaleAndTwipsInFrames) {
+  auto& button = form.Get<forms::CommandButton>("cmdDo", 1);
+  auto& option = form.Get<forms::OptionButton>("optN", 0);
+  EXPECT_EQ(button.Left(), 20);
+  EXPECT_EQ(button.Top(), 210);
+  EXPECT_EQ(button.Width(), 100);
+  EXPECT_EQ(option.Left(), 1320) << "frames have no scale of their own";
+  button.SetLeft(45);
+  EXPECT_EQ(Widget("cmdDo(1)")->x(), 45);
+  EXPECT_EQ(button.Left(), 45);
+  form.SetScaleMode(forms::ScaleMode::Twips);
+  EXPECT_EQ(button.Left(), 675);
+  button.SetLeft(300);
+  EXPECT_EQ(Widget("cmdDo(1)")->x(), 20);
+}
+
+TEST_F(FormTest, WidthIsTheOuterWidthInTwips) {
+  EXPECT_EQ(form.Width(), 6300 + 120);
+  form.SetWidth(7320);
+  EXPECT_EQ(form.Width(), 7320);
+  EXPECT_EQ(window->width(), 480);
+  EXPECT_EQ(form.PixelWidth(), 480);
+  EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "still not resizable";
+  form.SetWidth(6420);
+  EXPECT_EQ(window->width(), 420);
+  form.SetWidth(-5);  // nothing left of the client area
+  EXPECT_EQ(form.PixelWidth(), 0);
+}
+
+TEST_F(FormTest, ASizableWindowHasMinimizeAndMaximizeBoxes) {
+  forms::FormSpec spec = kWindow;
+  spec.title = "sizable";
+  spec.border = forms::BorderStyle::Sizable;
+  TestForm sizable(spec);
+  sizable.Load();
+  QWidget* top = test_support::WindowOf(sizable);
+  ASSERT_NE(top, nullptr);
+  EXPECT_TRUE(top->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(top->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_NE(top->minimumSize(), top->maximumSize());
+  EXPECT_EQ(top->size(), QSize(420, 260));
+
+  // The user makes it larger: the painting stays, the new part is in the back colour.
+  sizable.SetCurrentX(5);
+  sizable.SetCurrentY(5);
+  sizable.Print("Kept");
+  const QImage before = test_support::ClientPicture(sizable);
+  top->resize(500, 300);
+  QTest::qWait(0);
+  EXPECT_EQ(sizable.PixelWidth(), 500);
+  EXPECT_EQ(sizable.Width(), 500 * 15 + 120);
+  const QImage after = test_support::ClientPicture(sizable);
+  EXPECT_TRUE(test_support::SameRegion(after, before, before.rect()));
+  EXPECT_EQ(test_support::InkPixels(after, QRect(420, 0, 80, 300), test_support::Rgb(kLight)), 0);
+}
+
+// What a surface holds is what its widget shows: the window under its controls, a picture box
+// inside its border.
+TEST_F(FormTest, WidgetsShowTheirBackingImages) {
+  form.SetForeColor(0x0000FF);
+  form.SetCurrentX(25);
+  form.SetCurrentY(110);
+  form.Print("Window");
+  auto& pic = form.Get<forms::PictureBox>("pic", 1);
+  EXPECT_EQ(pic.PixelWidth(), 248 - 4);
+  EXPECT_EQ(pic.PixelHeight(), 40 - 4);
+  EXPECT_EQ(pic.BackColor(), forms::SystemColor(gdi::COLOR_BTNFACE));
+  pic.SetCurrentX(3);
+  pic.SetCurrentY(3);
+  pic.Print("Picture");
+
+  window->hide();  // covered and uncovered
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage client = test_support::ClientPicture(form);
+  const QRect printed(25, 110, 100, 20);  // clear of every control
+  EXPECT_GT(test_support::InkPixels(client, printed, test_support::Rgb(kLight)), 0);
+  EXPECT_TRUE(test_support::SameRegion(shown, client, printed));
+
+  const QImage picture = test_support::ClientPicture(pic);
+  QWidget* area = Widget("pic(1)");
+  const QImage inside = area->grab()
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32)
+                            .copy(QRect(2, 2, pic.PixelWidth(), pic.PixelHeight()));
+  EXPECT_GT(test_support::InkPixels(picture, picture.rect(), test_support::Rgb(pic.BackColor())),
+            0);
+  EXPECT_EQ(inside, picture);
+}
+
+}  // namespace
