@@ -61,10 +61,13 @@ TEST_F(BytelabBadInput, AMegabytePastedIsShownWithinTheRoomOfEachHalf) {
   Show(1);
   EXPECT_EQ(Picture(1), Expected(1, Bytes(200, 'A')));
 
-  Paste(2, Repeated("&eacute;", kMegabyte));
+  Paste(2, Repeated("&eacute;&ntilde; ", kMegabyte));
   ASSERT_GE(TBox(2).Text().size(), kMegabyte);
   Show(2);
-  EXPECT_EQ(Picture(2), Expected(2, Bytes(1000, 0xE9)));
+  Bytes decoded;
+  while (decoded.size() < 1000) decoded.insert(decoded.end(), {0xE9, 0xF1, ' '});
+  decoded.resize(1000);
+  EXPECT_EQ(Picture(2), Expected(2, decoded));
   EXPECT_EQ(HexBytesOf(TBox(1).Text(), 200).size(), 200u);
 }
 
@@ -76,8 +79,9 @@ TEST_F(BytelabBadInput, TabsLineBreaksAndJapaneseShowWhatTheCoreReads) {
   TBox(2).SetText(entities);
   Show(1);
   Show(2);
-  EXPECT_EQ(Picture(1), Expected(1, HexBytesOf(hex, 200)));
-  EXPECT_EQ(Picture(2), Expected(2, EntityBytesOf(entities, 1000)));
+  // The boxes give line breaks back as CR LF; the core reads what the box gives.
+  EXPECT_EQ(Picture(1), Expected(1, HexBytesOf(TBox(1).Text(), 200)));
+  EXPECT_EQ(Picture(2), Expected(2, EntityBytesOf(TBox(2).Text(), 1000)));
   EXPECT_TRUE(HasInk(1));
   EXPECT_TRUE(HasInk(2));
 }
