@@ -54,7 +54,7 @@ class BytelabWindow : public testing::Test {
   void Click(const std::string& objectName);
   // Picks a list entry with the mouse.
   void PickFace(std::string_view face);
-  // Types a key into a text box, with the caret `caret` characters after the start of its text.
+  // Presses Enter in a text box with the caret `caret` characters after the start of its text.
   void PressEnterAt(int16_t half, int caret);
   void Show(int16_t half) { Click("cmdDo(" + std::to_string(half) + ")"); }
 
