@@ -43,7 +43,8 @@ QString StyleNearest(const QString& family, bool bold, bool italic, bool* realBo
   const int target = bold ? 700 : 400;
   for (const QString& style : QFontDatabase::styles(family)) {
     const int weight = QFontDatabase::weight(family, style);
-    const bool styleItalic = QFontDatabase::italic(family, style);
+    // Oblique counts as italic: QFontDatabase::italic() says false for it.
+    const bool styleItalic = QFontDatabase::font(family, style, 12).style() != QFont::StyleNormal;
     const int score = (styleItalic == italic ? 0 : 10000) + std::abs(weight - target);
     if (score < bestScore) {
       bestScore = score;

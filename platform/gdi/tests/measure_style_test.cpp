@@ -165,6 +165,26 @@ TEST_F(Styles, ItalicSlantsWhetherRealOrSynthesized) {
   }
 }
 
+// DejaVu Sans (Verdana's stand-in) has oblique faces and no italic ones: the oblique face is
+// used as it is, not slanted a second time (which would lean it by about 0.37).
+TEST_F(Styles, ObliqueFacesAreItalicAndNotSlantedTwice) {
+  auto lean = [&](std::string_view face, std::string_view bytes) {
+    Use(Styled(face, 400, true));
+    const QImage image = DrawBytes(bytes, 10, 10);
+    // The horizontal shift of the ink between the top and bottom rows of a vertical stroke.
+    const QRect box = InkBox(image);
+    auto firstInk = [&](int y) {
+      for (int x = box.left(); x <= box.right(); ++x)
+        if (qGray(image.pixel(x, y)) < 128) return x;
+      return box.right();
+    };
+    return double(firstInk(box.top() + 1) - firstInk(box.bottom() - 1)) / (box.height() - 2);
+  };
+  const double dejaVu = lean("Verdana", "l");
+  EXPECT_GT(dejaVu, 0.1);
+  EXPECT_LT(dejaVu, 0.3);
+}
+
 TEST_F(Styles, UnderlineAndStrikeoutRunAcrossTheWholeRunInsideTheCell) {
   Use(Styled("Arial", 400));
   const QImage plain = DrawBytes("i i", 10, 10);
