@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/codepage/codepage.h"
 #include "platform/fonts/symbol_tables.h"
 #include "platform/gdi/fallback_families.h"
 #include "platform/gdi/font_tables.h"
@@ -80,6 +81,8 @@ std::string CacheKey(const LOGFONTA& record) {
   std::string key(offsetof(LOGFONTA, lfFaceName), '\0');
   std::memcpy(key.data(), &record, key.size());
   key.append(record.lfFaceName, strnlen(record.lfFaceName, LF_FACESIZE));
+  // The face name's bytes mean what the system code page says, which tests may switch.
+  key += std::to_string(codepage::SystemCodePage());
   return key;
 }
 
