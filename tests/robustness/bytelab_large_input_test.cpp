@@ -1,6 +1,7 @@
 // A mebibyte pasted into either text box and shown: the show finishes, and the picture is the
 // one the buffers allow: the first 200 byte values of the upper half, the first 1000 decoded
-// bytes of the lower half, nothing for text that yields nothing.
+// bytes of the lower half, nothing for text that yields nothing. Each short equivalent names
+// slightly more than the buffer holds, so it is cut at the same place.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -26,7 +27,7 @@ std::string RepeatTo(std::string_view piece, size_t size) {
 }
 
 struct Case {
-  const char* what;
+  const char* name;
   int16_t half;
   std::string pasted;      // 1 MiB
   std::string equivalent;  // a short text that must give the same picture
@@ -34,11 +35,11 @@ struct Case {
 
 std::vector<Case> Cases() {
   return {
-      {"hex values", 1, RepeatTo("41 42 43 44 ", kMebibyte), RepeatTo("41 42 43 44 ", 200 * 3)},
-      {"hex tokens out of range", 1, RepeatTo("1F 100 4G  ", kMebibyte), ""},
-      {"entity text", 2, RepeatTo("A&eacute;", kMebibyte), RepeatTo("A&eacute;", 500 * 9)},
-      {"ampersands without a semicolon", 2, std::string(kMebibyte, '&'), ""},
-      {"one name of a mebibyte", 2, "&" + std::string(kMebibyte - 2, 'x') + ";", ""},
+      {"HexValues", 1, RepeatTo("41 42 43 44 ", kMebibyte), RepeatTo("41 42 43 44 ", 201 * 3)},
+      {"HexTokensOutOfRange", 1, RepeatTo("1F 100 4G  ", kMebibyte), ""},
+      {"EntityText", 2, RepeatTo("Ol&eacute; ", kMebibyte), RepeatTo("Ol&eacute; ", 251 * 11)},
+      {"AmpersandsWithoutSemicolon", 2, RepeatTo("& ", kMebibyte), ""},
+      {"OneNameOfAMebibyte", 2, "&" + RepeatTo("x ", kMebibyte - 2) + ";", ""},
   };
 }
 
@@ -57,21 +58,24 @@ void Paste(const QString& objectName, const std::string& text) {
   robustness::ProcessEvents();
 }
 
-TEST(LargeInput, MebibytePastedAndShownGivesWhatTheBuffersAllow) {
+class LargeInput : public testing::TestWithParam<Case> {};
+
+TEST_P(LargeInput, MebibytePastedAndShownGivesWhatTheBuffersAllow) {
+  const Case& c = GetParam();
   Form1 form;
   form.Load();
-  for (const Case& c : Cases()) {
-    SCOPED_TRACE(c.what);
-    auto& text = form.Get<forms::TextBox>("TBox", c.half);
-    text.SetText(c.equivalent);
-    const QImage expected = ShowAndGrab(form, c.half);
+  auto& text = form.Get<forms::TextBox>("TBox", c.half);
+  text.SetText(c.equivalent);
+  const QImage expected = ShowAndGrab(form, c.half);
 
-    const size_t objectsBefore = robustness::LiveGdiObjects();
-    Paste(QStringLiteral("TBox(%1)").arg(c.half), c.pasted);
-    ASSERT_EQ(text.Text().size(), c.pasted.size()) << "the whole text was pasted";
-    EXPECT_EQ(ShowAndGrab(form, c.half), expected);
-    EXPECT_EQ(robustness::LiveGdiObjects(), objectsBefore);
-  }
+  const size_t objectsBefore = robustness::LiveGdiObjects();
+  Paste(QStringLiteral("TBox(%1)").arg(c.half), c.pasted);
+  ASSERT_EQ(text.Text().size(), c.pasted.size()) << "the whole text was pasted";
+  EXPECT_EQ(ShowAndGrab(form, c.half), expected);
+  EXPECT_EQ(robustness::LiveGdiObjects(), objectsBefore);
 }
+
+INSTANTIATE_TEST_SUITE_P(Bytelab, LargeInput, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 }  // namespace

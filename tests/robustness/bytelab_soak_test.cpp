@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "bytelab/Form1.h"
 #include "platform/gdi/gdi.h"
@@ -58,7 +59,9 @@ TEST(Soak, ThousandShowsOfBothHalvesLeaveNothingBehind) {
 
   EXPECT_EQ(showFonts, 2 * kShows) << "each show makes its one font";
   EXPECT_EQ(LiveGdiObjects(), objectsBefore);
-  EXPECT_LE(long(AllocatedBytes()) - long(bytesBefore), kMemorySlack);
+  const long growth = long(AllocatedBytes()) - long(bytesBefore);
+  RecordProperty("allocated_growth_bytes", std::to_string(growth));
+  EXPECT_LE(growth, kMemorySlack);
 }
 
 }  // namespace

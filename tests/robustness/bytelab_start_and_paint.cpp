@@ -7,8 +7,7 @@
 namespace robustness {
 
 std::vector<Painted> StartAndPaint() {
-  static std::unique_ptr<Form1> form;
-  form = std::make_unique<Form1>();
+  auto form = std::make_unique<Form1>();
   form->Load();
   std::vector<Painted> painted;
   auto& box = form->Get<forms::ListBox>("box");

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "charsetgrid/Form1.h"
 #include "platform/gdi/gdi.h"
@@ -64,7 +65,9 @@ TEST(Soak, ThousandGridRepaintsLeaveNothingBehind) {
 
   EXPECT_EQ(cellFonts, kRepaints * kCellsPerRepaint) << "each action repaints the grid once";
   EXPECT_EQ(LiveGdiObjects(), objectsBefore);
-  EXPECT_LE(long(AllocatedBytes()) - long(bytesBefore), kMemorySlack);
+  const long growth = long(AllocatedBytes()) - long(bytesBefore);
+  RecordProperty("allocated_growth_bytes", std::to_string(growth));
+  EXPECT_LE(growth, kMemorySlack);
 }
 
 }  // namespace

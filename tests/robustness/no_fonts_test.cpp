@@ -1,6 +1,6 @@
 // With no fonts installed at all (fontconfig pointed at an empty font folder) the program still
 // starts, paints and does not crash; every glyph is then a missing-glyph box, so the places
-// where text goes still show ink. The check runs in a child process of this test binary, since
+// where text goes still show ink. The test runs itself again in a child process, since
 // fontconfig's configuration is chosen once per process.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "robustness_support.h"
+#include "support/screenshots.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ QString WriteEmptyFontConfig(const QTemporaryDir& folder) {
   return path;
 }
 
-TEST(NoFonts, ProgramStartsAndPaintsWithoutAnyFont) {
-  if (InChild()) GTEST_SKIP() << "the child runs only the body below";
+void RunInChildWithoutFonts() {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString config = WriteEmptyFontConfig(folder);
@@ -50,7 +50,7 @@ TEST(NoFonts, ProgramStartsAndPaintsWithoutAnyFont) {
   child.setProcessEnvironment(environment);
   child.setProcessChannelMode(QProcess::MergedChannels);
   child.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=NoFonts.ChildBody")});
+              {QStringLiteral("--gtest_filter=NoFonts.ProgramStartsAndPaintsWithoutAnyFont")});
   ASSERT_TRUE(child.waitForFinished(300000));
   const QString output = QString::fromLocal8Bit(child.readAll());
   EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
@@ -58,14 +58,28 @@ TEST(NoFonts, ProgramStartsAndPaintsWithoutAnyFont) {
   EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
 }
 
-TEST(NoFonts, ChildBody) {
-  if (!InChild()) GTEST_SKIP() << "runs in the child started by the test above";
-  // Otherwise the test would prove nothing.
-  ASSERT_TRUE(QFontDatabase::families().isEmpty())
-      << QFontDatabase::families().join(QStringLiteral(", ")).toStdString();
-  for (const robustness::Painted& painted : robustness::StartAndPaint()) {
+void StartAndPaintWithoutFonts() {
+  // Otherwise the test would prove nothing. The toolkit always lists the three generic names,
+  // which stand for whatever fontconfig finds: here nothing.
+  const QStringList generic{QStringLiteral("Monospace"), QStringLiteral("Sans Serif"),
+                            QStringLiteral("Serif")};
+  for (const QString& family : QFontDatabase::families()) {
+    ASSERT_TRUE(generic.contains(family)) << family.toStdString() << " is installed";
+  }
+  const std::vector<robustness::Painted> pictures = robustness::StartAndPaint();
+  ASSERT_FALSE(pictures.empty());
+  for (const robustness::Painted& painted : pictures) {
     EXPECT_TRUE(robustness::HasInk(painted.image, painted.region))
         << CODEPAGE_PROGRAM ": nothing painted in " << painted.what;
+  }
+  test_support::SaveScreenshot(pictures.back().image, QStringLiteral("no-fonts-" CODEPAGE_PROGRAM));
+}
+
+TEST(NoFonts, ProgramStartsAndPaintsWithoutAnyFont) {
+  if (InChild()) {
+    StartAndPaintWithoutFonts();
+  } else {
+    RunInChildWithoutFonts();
   }
 }
 

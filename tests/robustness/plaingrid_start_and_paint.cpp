@@ -7,8 +7,7 @@
 namespace robustness {
 
 std::vector<Painted> StartAndPaint() {
-  static std::unique_ptr<Form1> form;
-  form = std::make_unique<Form1>();
+  auto form = std::make_unique<Form1>();
   form->Load();
   auto& box = form->Get<forms::ListBox>("box");
   std::vector<Painted> painted;

@@ -35,8 +35,7 @@ struct Painted {
 };
 
 // Defined once per program: creates its window, loads it, drives every action that paints
-// (picking each face, each show button) and returns the pictures to check. The window stays
-// alive until the next call.
+// (picking each face, each show button) and returns copies of the pictures to check.
 std::vector<Painted> StartAndPaint();
 
 }  // namespace robustness
