@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/codepage/codepage.h"
@@ -96,20 +97,27 @@ void AddFamilies(FcPattern* font, InstalledFamilies& families) {
   }
 }
 
-const InstalledFamilies& Installed() {
-  static const InstalledFamilies families = [] {
-    InstalledFamilies result;
-    FcPattern* any = FcPatternCreate();
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_LANG, nullptr);
-    if (FcFontSet* set = FcFontList(nullptr, any, objects)) {
-      for (int i = 0; i < set->nfont; ++i) AddFamilies(set->fonts[i], result);
-      FcFontSetDestroy(set);
-    }
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(any);
-    return result;
-  }();
+InstalledFamilies ListInstalled() {
+  InstalledFamilies result;
+  FcPattern* any = FcPatternCreate();
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_LANG, nullptr);
+  if (FcFontSet* set = FcFontList(nullptr, any, objects)) {
+    for (int i = 0; i < set->nfont; ++i) AddFamilies(set->fonts[i], result);
+    FcFontSetDestroy(set);
+  }
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(any);
+  return result;
+}
+
+std::optional<InstalledFamilies>& InstalledCache() {
+  static std::optional<InstalledFamilies> families;
   return families;
+}
+
+const InstalledFamilies& Installed() {
+  if (!InstalledCache()) InstalledCache() = ListInstalled();
+  return *InstalledCache();
 }
 
 const InstalledFamily* FindInstalled(std::string_view name) {
@@ -219,6 +227,8 @@ std::string FaceNameOf(const LOGFONTA& record) {
 FaceChoice ChooseFace(std::string_view faceName, uint8_t requestedCharset) {
   return ChooseAmongKnown(faceName, EffectiveCharset(faceName, requestedCharset), false);
 }
+
+void ForgetInstalledFamilies() { InstalledCache().reset(); }
 
 std::string JapaneseFallbackFamily() {
   return ChooseFace(DefaultFaceOf(SHIFTJIS_CHARSET), SHIFTJIS_CHARSET).family;

@@ -32,6 +32,10 @@ std::string FaceNameOf(const LOGFONTA& record);
 
 FaceChoice ChooseFace(std::string_view faceName, uint8_t requestedCharset);
 
+// The installed families are listed once; a font added while the program runs (tests add one)
+// is seen after this.
+void ForgetInstalledFamilies();
+
 // The stand-ins that per-glyph fallback tries, first for Japanese text.
 std::string JapaneseFallbackFamily();
 std::string ChineseFallbackFamily();
