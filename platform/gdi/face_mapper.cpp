@@ -177,40 +177,39 @@ bool InstalledServes(const InstalledFamily& installed, const KnownFace* known, b
          (charset == CHINESEBIG5_CHARSET && installed.traditionalChinese);
 }
 
-FaceChoice ChooseAmongKnown(std::string_view faceName, uint8_t charset, bool isDefault) {
+FaceChoice InstalledChoice(const InstalledFamily& installed, bool symbol, uint8_t charset) {
+  FaceChoice choice;
+  choice.kind = symbol ? FaceKind::kInstalledSymbol : FaceKind::kText;
+  choice.family = installed.family;
+  choice.faceName = installed.family;
+  choice.charset = charset;
+  return choice;
+}
+
+FaceChoice StandInChoice(const KnownFace& known, uint8_t charset) {
+  FaceChoice choice;
+  choice.faceName = std::string(known.name);
+  choice.charset = charset;
+  if (known.symbol) {
+    choice.kind = FaceKind::kSymbolTable;
+    choice.family = std::string(kSymbolFamilies[0]);
+    fonts::SymbolFaceByName(known.name, &choice.symbolFace);
+  } else {
+    choice.family = std::string(known.standIn);
+  }
+  return choice;
+}
+
+FaceChoice ChooseForCharset(std::string_view faceName, uint8_t charset) {
   const KnownFace* known = FindKnownFace(faceName);
   if (const InstalledFamily* installed = FindInstalled(faceName)) {
     const bool symbol = IsSymbolFont(installed->family);
-    if (InstalledServes(*installed, known, symbol, charset)) {
-      FaceChoice choice;
-      choice.kind = symbol ? FaceKind::kInstalledSymbol : FaceKind::kText;
-      choice.family = installed->family;
-      choice.faceName = installed->family;
-      choice.charset = charset;
-      return choice;
-    }
+    if (InstalledServes(*installed, known, symbol, charset))
+      return InstalledChoice(*installed, symbol, charset);
   }
-  if (known != nullptr && Serves(*known, charset)) {
-    FaceChoice choice;
-    choice.faceName = std::string(known->name);
-    choice.charset = charset;
-    if (known->symbol) {
-      choice.kind = FaceKind::kSymbolTable;
-      choice.family = std::string(kSymbolFamilies[0]);
-      fonts::SymbolFaceByName(known->name, &choice.symbolFace);
-    } else {
-      choice.family = std::string(known->standIn);
-    }
-    return choice;
-  }
-  if (isDefault) {  // the default face's own stand-in is missing: still realize something
-    FaceChoice choice;
-    choice.family = std::string(kKnownFaces[0].standIn);
-    choice.faceName = std::string(faceName);
-    choice.charset = charset;
-    return choice;
-  }
-  return ChooseAmongKnown(DefaultFaceOf(charset), charset, true);
+  if (known != nullptr && Serves(*known, charset)) return StandInChoice(*known, charset);
+  // Each set's default face is a known face that serves it, so this goes one level deep.
+  return ChooseForCharset(DefaultFaceOf(charset), charset);
 }
 
 }  // namespace
@@ -225,7 +224,7 @@ std::string FaceNameOf(const LOGFONTA& record) {
 }
 
 FaceChoice ChooseFace(std::string_view faceName, uint8_t requestedCharset) {
-  return ChooseAmongKnown(faceName, EffectiveCharset(faceName, requestedCharset), false);
+  return ChooseForCharset(faceName, EffectiveCharset(faceName, requestedCharset));
 }
 
 void ForgetInstalledFamilies() { InstalledCache().reset(); }

@@ -216,6 +216,8 @@ Glyph Realization::ForCharacter(char32_t character) const {
 
 Glyph Realization::LookUpCharacter(char32_t character) const {
   Glyph glyph;
+  // NUL takes no room and shows nothing, as fonts map it to an empty glyph; it is also what Chr
+  // gives for a lone lead byte, which Print thereby loses.
   if (character == 0) {
     glyph.visible = false;
     return glyph;
