@@ -86,6 +86,62 @@ std::string CacheKey(const LOGFONTA& record) {
   return key;
 }
 
+struct FaceUnits {
+  double perEm = 1000;
+  double winAscent = 800;
+  double winDescent = 200;
+};
+
+FaceUnits UnitsOf(const QRawFont& font, const FaceTables& tables) {
+  FaceUnits units;
+  if (!font.isValid()) return units;
+  units.perEm = std::max(1.0, font.unitsPerEm());
+  // Without OS/2 the face's own ascent and descent (at the 64 pixels it was loaded at) stand in.
+  units.winAscent = tables.hasWinMetrics ? tables.winAscent : font.ascent() * units.perEm / 64;
+  units.winDescent = tables.hasWinMetrics ? tables.winDescent : font.descent() * units.perEm / 64;
+  return units;
+}
+
+// lfHeight > 0 is the cell (win ascent + win descent), < 0 the em.
+void SetHeight(CellMetrics& m, const FaceUnits& units, LONG lfHeight) {
+  const double winSum = std::max(1.0, units.winAscent + units.winDescent);
+  const int requested =
+      lfHeight == 0 ? kDefaultCellHeight : ClampMagnitude(lfHeight, kMaxCellHeight);
+  if (requested > 0) {
+    m.em = requested * units.perEm / winSum;
+    m.height = requested;
+  } else {
+    m.em = -double(requested);
+    m.height = std::max(1, int(std::lround(winSum * m.em / units.perEm)));
+  }
+  m.ascent = std::clamp(int(std::lround(units.winAscent * m.em / units.perEm)), 0, m.height);
+  m.descent = m.height - m.ascent;
+}
+
+void SetWidth(CellMetrics& m, const FaceTables& tables, double toPixels, LONG lfWidth) {
+  const double naturalWidth = tables.averageWidth > 0 ? tables.averageWidth * toPixels : m.em / 2;
+  const int requestedWidth = std::abs(ClampMagnitude(lfWidth, kMaxCellHeight));
+  if (requestedWidth > 0) m.xScale = std::clamp(requestedWidth / naturalWidth, 1.0 / 64, 64.0);
+  m.averageWidth = requestedWidth > 0 ? requestedWidth : int(std::lround(naturalWidth));
+}
+
+// Underline and strikeout from the face's post and OS/2 records, kept inside the cell.
+void SetLines(CellMetrics& m, const FaceTables& tables, double toPixels) {
+  const int underlineThickness =
+      std::max(1, int(std::lround(tables.underlineThickness * toPixels)));
+  const double underlineCentre =
+      m.ascent + (tables.underlineThickness > 0 ? -tables.underlinePosition * toPixels : 1.0);
+  m.underlineThickness = std::min(underlineThickness, m.height);
+  m.underlineTop = std::clamp(int(std::lround(underlineCentre - underlineThickness / 2.0)), 0,
+                              m.height - m.underlineThickness);
+  const int strikeThickness = std::max(1, int(std::lround(tables.strikeoutSize * toPixels)));
+  const double strikePosition =
+      tables.strikeoutSize > 0 ? tables.strikeoutPosition * toPixels : m.ascent / 3.0;
+  m.strikeoutThickness = std::min(strikeThickness, m.height);
+  m.strikeoutTop =
+      std::clamp(int(std::lround(m.ascent - strikePosition)), 0, m.height - m.strikeoutThickness);
+}
+
 }  // namespace
 
 Realization::Realization(const LOGFONTA& record, FaceChoice face)
@@ -115,48 +171,12 @@ void Realization::ScaleToSymbolWidth() {
 void Realization::ComputeMetrics(const LOGFONTA& record) {
   GlyphFont& primary = fonts_.front();
   const FaceTables tables = ReadFaceTables(primary.raw);
-  const double unitsPerEm = primary.raw.isValid() ? std::max(1.0, primary.raw.unitsPerEm()) : 1000;
-  // Without OS/2 the face's own ascent and descent at 64 pixels stand in for the win metrics.
-  const double winAscent =
-      tables.hasWinMetrics ? tables.winAscent : primary.raw.ascent() * unitsPerEm / 64;
-  const double winDescent =
-      tables.hasWinMetrics ? tables.winDescent : primary.raw.descent() * unitsPerEm / 64;
-  const double winSum = std::max(1.0, winAscent + winDescent);
-
-  const int requested =
-      record.lfHeight == 0 ? kDefaultCellHeight : ClampMagnitude(record.lfHeight, kMaxCellHeight);
-  CellMetrics& m = metrics_;
-  if (requested > 0) {
-    m.em = requested * unitsPerEm / winSum;
-    m.height = requested;
-  } else {
-    m.em = -double(requested);
-    m.height = std::max(1, int(std::lround(winSum * m.em / unitsPerEm)));
-  }
-  m.ascent = std::clamp(int(std::lround(winAscent * m.em / unitsPerEm)), 0, m.height);
-  m.descent = m.height - m.ascent;
-
-  const double toPixels = m.em / unitsPerEm;
-  const double naturalWidth = tables.averageWidth > 0 ? tables.averageWidth * toPixels : m.em / 2;
-  const int requestedWidth = std::abs(ClampMagnitude(record.lfWidth, kMaxCellHeight));
-  if (requestedWidth > 0) m.xScale = std::clamp(requestedWidth / naturalWidth, 1.0 / 64, 64.0);
-  m.averageWidth = requestedWidth > 0 ? requestedWidth : int(std::lround(naturalWidth));
-
-  const int underlineThickness =
-      std::max(1, int(std::lround(tables.underlineThickness * toPixels)));
-  const double underlineCentre =
-      m.ascent + (tables.underlineThickness > 0 ? -tables.underlinePosition * toPixels : 1.0);
-  m.underlineThickness = std::min(underlineThickness, m.height);
-  m.underlineTop = std::clamp(int(std::lround(underlineCentre - underlineThickness / 2.0)), 0,
-                              m.height - m.underlineThickness);
-  const int strikeThickness = std::max(1, int(std::lround(tables.strikeoutSize * toPixels)));
-  const double strikePosition =
-      tables.strikeoutSize > 0 ? tables.strikeoutPosition * toPixels : m.ascent / 3.0;
-  m.strikeoutThickness = std::min(strikeThickness, m.height);
-  m.strikeoutTop =
-      std::clamp(int(std::lround(m.ascent - strikePosition)), 0, m.height - m.strikeoutThickness);
-
-  if (primary.raw.isValid()) primary.raw.setPixelSize(m.em);
+  const FaceUnits units = UnitsOf(primary.raw, tables);
+  SetHeight(metrics_, units, record.lfHeight);
+  const double toPixels = metrics_.em / units.perEm;
+  SetWidth(metrics_, tables, toPixels, record.lfWidth);
+  SetLines(metrics_, tables, toPixels);
+  if (primary.raw.isValid()) primary.raw.setPixelSize(metrics_.em);
 }
 
 int Realization::SlotFor(const std::string& family) const {
