@@ -5,11 +5,13 @@
 
 #include <QImage>
 #include <cstring>
+#include <filesystem>
 #include <ostream>
 #include <string>
 
 #include "gdi_fixture.h"
 #include "platform/codepage/codepage.h"
+#include "platform/fonts/font_setup.h"
 
 namespace {
 
@@ -179,6 +181,16 @@ TEST(MapperCache, EqualRecordsShareOneRealization) {
   EXPECT_EQ(gdi::diagnostics::RealizationIdentity(first),
             gdi::diagnostics::RealizationIdentity(fourth));
   for (gdi::HFONT font : {first, second, third, fourth}) gdi::DeleteObject(font);
+}
+
+TEST(Substitutions, TheDataFilesLieBesideTheProgramsAndAreLoaded) {
+  const std::filesystem::path data(fonts::DataDirectory());
+  EXPECT_EQ(data.filename(), "codepage-demos");
+  EXPECT_EQ(data.parent_path().filename(), "share");
+  EXPECT_TRUE(std::filesystem::exists(data / "codepage-demos-fonts.conf"));
+  EXPECT_TRUE(std::filesystem::exists(data / "dingbats.tsv"));
+  EXPECT_TRUE(std::filesystem::exists(data / "dingbats-LICENSE.txt"));
+  EXPECT_TRUE(fonts::InstallFontSubstitutions());  // done at start; a second call is harmless
 }
 
 // The toolkit's controls see the faces through fontconfig's substitution file; the drawing
