@@ -25,8 +25,9 @@ TEST_F(BytelabWindow, ShowButtonsRightAfterStartPaintTheSamplesInMicrosoftSansSe
   EXPECT_EQ(hexFont.lfItalic | hexFont.lfUnderline | hexFont.lfStrikeOut, 0);
 
   Show(2);
-  EXPECT_EQ(Picture(2), Expected(2, StartingEntityBytes()));
-  const Bytes withoutLeadingSpace(StartingEntityBytes().begin() + 1, StartingEntityBytes().end());
+  const Bytes entityBytes = StartingEntityBytes();
+  EXPECT_EQ(Picture(2), Expected(2, entityBytes));
+  const Bytes withoutLeadingSpace(entityBytes.begin() + 1, entityBytes.end());
   EXPECT_NE(Picture(2), Expected(2, withoutLeadingSpace)) << "the leading space is painted";
   EXPECT_EQ(LastPainterFont().lfCharSet, gdi::ANSI_CHARSET);
 }
