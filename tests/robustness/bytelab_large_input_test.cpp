@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,8 @@ struct Case {
   std::string pasted;      // 1 MiB
   std::string equivalent;  // a short text that must give the same picture
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 std::vector<Case> Cases() {
   return {

@@ -16,7 +16,8 @@
 #endif
 #endif
 #ifdef CODEPAGE_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own count (declared here: GCC installs no header for it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace robustness {
