@@ -49,6 +49,8 @@ Application::Application(int& argc, char** argv) {
   impl_ = new Impl(argc, argv);
   // The program ends with its window, which the event loop of Run hears of itself.
   QApplication::setQuitOnLastWindowClosed(false);
+  // The desktop finds the program's entry (its name and icon) under the program's own name.
+  QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
   UseClassicLook(impl_->application);
 }
 

@@ -70,6 +70,9 @@ QWidget* MakeTextBox(Form::Impl& form, const Control::Impl& impl, QWidget* paren
   auto* box = new QPlainTextEdit(parent);
   FillWith(box, impl.backColor, QPalette::Base);
   box->setTabChangesFocus(true);  // Tab moves on, as in the runtime's text boxes
+  // Lines wrap at the edge, so there is nothing to scroll sideways (a trailing space would
+  // otherwise bring up a bar).
+  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   new KeyPressFilter(box, [&form, name = impl.name, index = impl.index](int16_t& keyAscii) {
     return form.DeliverKeyPress(name, index, keyAscii);
   });

@@ -179,6 +179,16 @@ TEST_F(FormTest, OptionButtonsExcludeEachOtherWithinTheirFrame) {
   EXPECT_EQ(form.clicks.size(), size_t(2));
   Click("optN(0)");
   EXPECT_TRUE(offFirst.Value());
+
+  // The arrow keys move the choice within the frame, and that is a click too.
+  const size_t before = form.clicks.size();
+  Widget("optN(0)")->setFocus();
+  QTest::keyClick(Widget("optN(0)"), Qt::Key_Left);
+  EXPECT_TRUE(onFirst.Value());
+  EXPECT_FALSE(offFirst.Value());
+  ASSERT_EQ(form.clicks.size(), before + 1);
+  EXPECT_EQ(form.clicks.back(), "optY(0)");
+  EXPECT_TRUE(onSecond.Value());
 }
 
 TEST_F(FormTest, AListStartsEmptyAndEverySelectionIsAClick) {
@@ -278,7 +288,9 @@ TEST_F(FormTest, ClosingTheWindowEndsTheProgram) {
 }
 
 TEST_F(FormTest, TheEventLoopRunsUntilTheProgramEnds) {
-  TestForm program;
+  forms::FormSpec spec = kWindow;
+  spec.title = "program";  // a window of its own beside the fixture's
+  TestForm program(spec);
   program.OnClick("cmdDo", [&](int16_t) { program.End(); });
   QTimer::singleShot(0, [&] { test_support::Click(program, "cmdDo(1)"); });
   EXPECT_EQ(forms::internal::RunForm(program), 0);
