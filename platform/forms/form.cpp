@@ -197,9 +197,13 @@ void Form::Impl::ChainTabOrder(std::span<const ControlSpec> specs) {
   }
 }
 
+// A form loads once; loading it again only shows it.
 void Form::Load() {
   if (formImpl_->ended) return;
-  Form_Load();
+  if (!formImpl_->loaded) {
+    formImpl_->loaded = true;
+    Form_Load();
+  }
   if (!formImpl_->ended && !formImpl_->shown) Show();
 }
 

@@ -75,6 +75,7 @@ struct Form::Impl {
   std::vector<std::unique_ptr<Control>> controls;
   std::map<std::string, Handler, std::less<>> clickHandlers;
   std::map<std::string, KeyHandler, std::less<>> keyHandlers;
+  bool loaded = false;
   bool shown = false;
   bool ended = false;
   std::function<void()> onEnded;  // the event loop that runs the form listens here

@@ -132,6 +132,8 @@ TEST_F(FormTest, TheTableBecomesTheWindow) {
                                               "ＭＳ Ｐゴシック", 15.75f, 128};
   test_support::ExpectLayout(form, expected, kExpected);
   EXPECT_EQ(form.loads, 1);
+  form.Load();
+  EXPECT_EQ(form.loads, 1) << "a form loads once";
   EXPECT_EQ(form.Height(), 3900 + 345 + 60);
   EXPECT_EQ(form.Get<forms::TextBox>("TBox", 1).Text(), "start");
   EXPECT_EQ(QFontInfo(Widget("box")->font()).pixelSize(), 16);
