@@ -71,6 +71,15 @@ TEST_F(BytelabBadInput, AMegabytePastedIsShownWithinTheRoomOfEachHalf) {
   EXPECT_EQ(HexBytesOf(TBox(1).Text(), 200).size(), 200u);
 }
 
+// One unbroken run of a megabyte is the text box's worst case: it must still be taken and
+// shown, not laid out for minutes.
+TEST_F(BytelabBadInput, AMegabyteWithoutASpaceIsTakenAndShown) {
+  Paste(2, Repeated("&eacute;", 1 << 20));
+  ASSERT_EQ(TBox(2).Text().size(), size_t(1) << 20);
+  Show(2);
+  EXPECT_EQ(Picture(2), Expected(2, Bytes(1000, 0xE9)));
+}
+
 TEST_F(BytelabBadInput, TabsLineBreaksAndJapaneseShowWhatTheCoreReads) {
   const std::string hex = "BF\t43 48\n49 \xE6\x97\xA5\xE6\x9C\xAC 4A\t 0x4B 4C";
   const std::string entities =
