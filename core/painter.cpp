@@ -39,21 +39,6 @@ gdi::LONG CellHeightForPoints(float points) {
   return gdi::LONG(std::lround(std::clamp(height, kLowest, kHighest)));
 }
 
-// The face in the system code page, cut so that at most 31 bytes stand before the NUL and a
-// double-byte character is never split.
-void CopyFaceName(const std::string& face, char (&out)[gdi::LF_FACESIZE]) {
-  const int codePage = codepage::SystemCodePage();
-  size_t used = 0;
-  for (char32_t character : codepage::Utf8ToUtf32(face)) {
-    const std::string bytes =
-        codepage::UnicodeToBytes(codePage, std::u32string_view(&character, 1));
-    if (used + bytes.size() > gdi::LF_FACESIZE - 1) break;
-    std::memcpy(out + used, bytes.data(), bytes.size());
-    used += bytes.size();
-  }
-  out[used] = '\0';
-}
-
 gdi::LOGFONTA FontRequest(const PainterForm& form, const forms::StdFont& font) {
   constexpr gdi::BYTE kOn = 255;
   gdi::LOGFONTA request;
@@ -64,7 +49,7 @@ gdi::LOGFONTA FontRequest(const PainterForm& form, const forms::StdFont& font) {
   request.lfStrikeOut = font.Strikethrough() ? kOn : 0;
   request.lfCharSet = CharsetForFace(form, font.Name());
   request.lfClipPrecision = gdi::CLIP_DFA_DISABLE;
-  CopyFaceName(font.Name(), request.lfFaceName);
+  gdi::SetFaceName(request, font.Name());
   return request;
 }
 

@@ -38,21 +38,6 @@ QImage NewImage(int width, int height, qreal ratio, const QColor& fill) {
   return image;
 }
 
-// The face in the system code page, at most 31 bytes, never ending in half a double-byte
-// character.
-void CopyFaceName(const std::string& face, char (&out)[gdi::LF_FACESIZE]) {
-  const int codePage = codepage::SystemCodePage();
-  size_t used = 0;
-  for (char32_t character : codepage::Utf8ToUtf32(face)) {
-    const std::string bytes =
-        codepage::UnicodeToBytes(codePage, std::u32string_view(&character, 1));
-    if (used + bytes.size() > gdi::LF_FACESIZE - 1) break;
-    std::memcpy(out + used, bytes.data(), bytes.size());
-    used += bytes.size();
-  }
-  out[used] = '\0';
-}
-
 gdi::LOGFONTA FontRecord(const StdFont& font) {
   constexpr gdi::BYTE kOn = 255;
   double pixels = std::round(double(font.Size()) * 96 / 72);
@@ -64,7 +49,7 @@ gdi::LOGFONTA FontRecord(const StdFont& font) {
   record.lfUnderline = font.Underline() ? kOn : 0;
   record.lfStrikeOut = font.Strikethrough() ? kOn : 0;
   record.lfCharSet = font.Charset();
-  CopyFaceName(font.Name(), record.lfFaceName);
+  gdi::SetFaceName(record, font.Name());
   return record;
 }
 
@@ -209,16 +194,21 @@ void Surface::ResizePixels(int widthPixels, int heightPixels) {
   widthPixels = std::max(0, widthPixels);
   heightPixels = std::max(0, heightPixels);
   if (widthPixels == impl_->widthPixels && heightPixels == impl_->heightPixels) return;
-  QImage resized =
-      NewImage(widthPixels, heightPixels, impl_->pixelRatio, internal::ToQColor(impl_->backColor));
-  {
-    QPainter painter(&resized);
-    painter.drawImage(QPoint(0, 0), impl_->image);
+  // The image only grows: what a smaller window hides is still there when it grows again.
+  const QSize kept = impl_->image.deviceIndependentSize().toSize();
+  if (widthPixels > kept.width() || heightPixels > kept.height()) {
+    QImage resized =
+        NewImage(std::max(widthPixels, kept.width()), std::max(heightPixels, kept.height()),
+                 impl_->pixelRatio, internal::ToQColor(impl_->backColor));
+    {
+      QPainter painter(&resized);
+      painter.drawImage(QPoint(0, 0), impl_->image);
+    }
+    impl_->image = std::move(resized);
+    if (impl_->dc != nullptr) gdi::internal::RetargetDC(impl_->dc, &impl_->image);
   }
-  impl_->image = std::move(resized);
   impl_->widthPixels = widthPixels;
   impl_->heightPixels = heightPixels;
-  if (impl_->dc != nullptr) gdi::internal::RetargetDC(impl_->dc, &impl_->image);
   Changed();
 }
 

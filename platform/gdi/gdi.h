@@ -96,6 +96,10 @@ constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
   return COLORREF(r) | (COLORREF(g) << 8) | (COLORREF(b) << 16);
 }
 
+// Not a Windows call: fills lfFaceName from a UTF-8 face name in the system code page, at most
+// 31 bytes before the NUL and never ending in half a double-byte character.
+void SetFaceName(LOGFONTA& logFont, std::string_view utf8Face);
+
 HFONT CreateFontIndirectA(const LOGFONTA* logFont);
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);  // the previous object, or null if refused
 BOOL DeleteObject(HGDIOBJ object);             // refused while selected into a device context

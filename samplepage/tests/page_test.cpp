@@ -94,13 +94,12 @@ TEST(SamplePageLoad, KeepsThePageThroughResizing) {
   QApplication::processEvents();
   EXPECT_EQ(DifferingPixels(page, reference.Image(), loaded), 0);
 
-  // What stays inside a smaller window stays painted when it grows again.
-  const QRect kept(0, 0, 300, 200);
-  window->resize(kept.size());
+  // A smaller window hides part of the page; grown again, the whole page is back.
+  window->resize(QSize(300, 200));
   QApplication::processEvents();
   window->resize(loaded.size());
   QApplication::processEvents();
-  EXPECT_EQ(DifferingPixels(page, reference.Image(), kept), 0);
+  EXPECT_EQ(DifferingPixels(page, reference.Image(), loaded), 0);
 }
 
 // The script sets its own colours from the Portuguese line on, so the starting colour shows

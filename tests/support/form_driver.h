@@ -66,8 +66,11 @@ inline void ClickListEntry(const forms::Form& form, const QString& objectName, i
 
 // ---- pictures ----
 
+// What the surface shows now: its backing image keeps more after a shrink.
 inline QImage ClientPicture(const forms::Surface& surface) {
-  return forms::internal::SurfaceImage(surface).convertToFormat(QImage::Format_RGB32);
+  return forms::internal::SurfaceImage(surface)
+      .copy(0, 0, surface.PixelWidth(), surface.PixelHeight())
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 inline QRgb Rgb(gdi::COLORREF color) {

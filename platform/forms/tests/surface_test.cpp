@@ -183,8 +183,12 @@ TEST_F(SurfaceTest, ThePictureSurvivesResizing) {
   surface.Print("x");
   EXPECT_GT(test_support::InkPixels(Picture(), QRect(240, 50, 60, 40), Rgb(kWhite)), 0);
 
+  // Shrinking hides, it does not cut: grown again, the whole picture is back.
+  const QImage large = Picture();
   surface.ResizePixels(60, 40);
-  EXPECT_TRUE(test_support::SameRegion(Picture(), before, QRect(0, 0, 60, 40)));
+  EXPECT_EQ(surface.PixelWidth(), 60);
+  surface.ResizePixels(300, 90);
+  EXPECT_TRUE(test_support::SameRegion(Picture(), large, large.rect()));
   surface.ResizePixels(0, 0);
   EXPECT_EQ(surface.PixelWidth(), 0);
   surface.Print("nothing to see");  // drawing on nothing is not a fault
