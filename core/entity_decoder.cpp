@@ -1,5 +1,7 @@
 #include "core/entity_decoder.h"
 
+#include <array>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -20,29 +22,44 @@ constexpr FixedName kFixedNames[] = {{"nbsp", 32}, {"quot", 34}, {"amp", 38}};
 constexpr int kFirstNamedSlot = 128;
 constexpr int kNoCode = -1;
 
-// Finds names in slots 128 to 255, the lowest slot winning. The index is built only once a text
-// holds an entity, so plain text costs nothing extra.
+// Finds names in slots 128 to 255, the lowest slot winning. A program decodes with its one
+// table all run long, and hashing 128 names costs more than decoding most of its lines, so the
+// index outlives the call: each call checks it against the table (128 short comparisons) and
+// rebuilds it only when the table has changed. It is built only once a text holds an entity.
 class NameIndex {
  public:
-  explicit NameIndex(const EntityTable& table) : table_(table) {}
+  static const NameIndex& For(const EntityTable& table) {
+    thread_local NameIndex index;
+    if (!index.Matches(table)) index.Build(table);
+    return index;
+  }
 
-  int CodeOf(std::string_view name) {
+  int CodeOf(std::string_view name) const {
     for (const FixedName& fixed : kFixedNames) {
       if (name == fixed.name) return fixed.code;
     }
-    if (slots_.empty()) Build();
     const auto found = slots_.find(name);
     return found == slots_.end() ? kNoCode : found->second;
   }
 
  private:
-  void Build() {
-    for (int slot = int(table_.size()) - 1; slot >= kFirstNamedSlot; --slot) {
-      slots_[table_[size_t(slot)]] = slot;
+  static constexpr size_t kNamedSlots = 256 - kFirstNamedSlot;
+
+  bool Matches(const EntityTable& table) const {
+    if (slots_.empty()) return false;
+    for (size_t i = 0; i < kNamedSlots; ++i) {
+      if (names_[i] != table[kFirstNamedSlot + i]) return false;
     }
+    return true;
   }
 
-  const EntityTable& table_;
+  void Build(const EntityTable& table) {
+    slots_.clear();
+    for (size_t i = 0; i < kNamedSlots; ++i) names_[i] = table[kFirstNamedSlot + i];
+    for (size_t i = kNamedSlots; i-- > 0;) slots_[names_[i]] = int(kFirstNamedSlot + i);
+  }
+
+  std::array<std::string, kNamedSlots> names_;
   std::unordered_map<std::string_view, int> slots_;
 };
 
@@ -62,7 +79,7 @@ bool AppendPlainText(ByteSequence& bytes, int32_t& count, std::string_view plain
 void DecodeEntityText(ByteSequence& bytes, int32_t& count, std::string text,
                       const EntityTable& table) {
   count = 0;
-  NameIndex names(table);
+  const NameIndex* names = nullptr;
   // The remaining text is a window on `text` that only shrinks. Past the last ";" no "&" can
   // open an entity, so a text full of lone "&" is not searched again for each of them.
   const std::string_view whole = text;
@@ -81,7 +98,8 @@ void DecodeEntityText(ByteSequence& bytes, int32_t& count, std::string text,
       continue;
     }
     const size_t semicolon = remaining.find(';');
-    const int code = names.CodeOf(remaining.substr(1, semicolon - 1));
+    if (names == nullptr) names = &NameIndex::For(table);
+    const int code = names->CodeOf(remaining.substr(1, semicolon - 1));
     remaining.remove_prefix(semicolon + 1);
     if (code != kNoCode && !bytes.Append(count, uint8_t(code))) return;
   }

@@ -147,6 +147,20 @@ TEST_F(EntityDecoderTest, PlainCharactersDependOnTheSystemCodePage) {
   }
 }
 
+// The decoder remembers the names it looked up last; a table that differs must still be read.
+TEST_F(EntityDecoderTest, ReadsTheTableItIsGivenEachTime) {
+  EXPECT_EQ(Decode("&eacute;"), Bytes({0xE9}));
+  table_[0xE9] = "e-acute";
+  EXPECT_EQ(Decode("&eacute;&e-acute;"), Bytes({0xE9}));
+  EntityTable other;
+  BuildEntityTable(other);
+  ByteSequence bytes(10);
+  int32_t count = 0;
+  DecodeEntityText(bytes, count, "&eacute;", other);
+  EXPECT_EQ(Bytes(bytes.Element1(), bytes.Element1() + count), Bytes({0xE9}));
+  EXPECT_EQ(Decode("&eacute;"), Bytes({})) << "the changed table holds no such name";
+}
+
 TEST_F(EntityDecoderTest, StopsWhenTheBufferIsFull) {
   EXPECT_EQ(Decode("abcdef", 3), BytesOf("abc"));
   EXPECT_EQ(Decode("ab&eacute;&auml;cd", 3), Bytes({'a', 'b', 0xE9}));
