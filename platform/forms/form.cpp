@@ -39,10 +39,16 @@ void SetIcon(QWidget& window, std::string_view icon) {
   if (icon.empty()) return;
   const std::filesystem::path file =
       std::filesystem::path(fonts::DataDirectory()) / "icons" / std::string(icon);
-  std::error_code error;
-  if (std::filesystem::exists(file, error)) {
-    window.setWindowIcon(QIcon(QString::fromStdString(file.string())));
+  // Reading an SVG costs more than making the window, so each icon is read once per process.
+  // The cache is never destroyed: icons must not outlive the toolkit.
+  static auto* const loaded = new std::map<std::filesystem::path, QIcon>;
+  auto found = loaded->find(file);
+  if (found == loaded->end()) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return;
+    found = loaded->emplace(file, QIcon(QString::fromStdString(file.string()))).first;
   }
+  window.setWindowIcon(found->second);
 }
 
 void CentreOnScreen(QWidget& window) {
