@@ -124,32 +124,33 @@ QWidget* MakeListBox(Form::Impl& form, const Control::Impl& impl, QWidget* paren
   return list;
 }
 
-std::unique_ptr<Control::Impl> ImplOf(Form& form, const ControlSpec& spec) {
+std::unique_ptr<Control::Impl> ImplOf(Form& form, const ControlSpec& design) {
   auto impl = std::make_unique<Control::Impl>();
-  impl->name = std::string(spec.name);
-  impl->index = spec.index;
-  impl->kind = spec.kind;
+  impl->name = std::string(design.name);
+  impl->index = design.index;
+  impl->kind = design.kind;
   impl->form = &form;
-  impl->left = spec.left;
-  impl->top = spec.top;
-  impl->width = spec.width;
-  impl->height = spec.height;
-  impl->caption = std::string(spec.caption);
-  impl->backColor = spec.backColor == kDefaultColor ? DefaultBackColor(spec.kind) : spec.backColor;
-  ApplyFontSpec(impl->font, spec.font);
+  impl->left = design.left;
+  impl->top = design.top;
+  impl->width = design.width;
+  impl->height = design.height;
+  impl->caption = std::string(design.caption);
+  impl->backColor =
+      design.backColor == kDefaultColor ? DefaultBackColor(design.kind) : design.backColor;
+  ApplyFontSpec(impl->font, design.font);
   return impl;
 }
 
-std::unique_ptr<Control> MakePicture(std::unique_ptr<Control::Impl> impl, const ControlSpec& spec,
+std::unique_ptr<Control> MakePicture(std::unique_ptr<Control::Impl> impl, const ControlSpec& design,
                                      QWidget* parent) {
   const int border = 2 * PictureArea::kBorder;
-  const int width = std::max(0, PixelsFromTwips(spec.width) - border);
-  const int height = std::max(0, PixelsFromTwips(spec.height) - border);
+  const int width = std::max(0, PixelsFromTwips(design.width) - border);
+  const int height = std::max(0, PixelsFromTwips(design.height) - border);
   const gdi::COLORREF back = impl->backColor;
   auto box = std::make_unique<MadePicture>(std::move(impl), width, height);
   box->SetBackColor(back);
   box->SetForeColor(SystemColor(gdi::COLOR_BTNTEXT));
-  ApplyFontSpec(box->Font(), spec.font);
+  ApplyFontSpec(box->Font(), design.font);
   box->Control::impl().widget = new PictureArea(*box, parent);
   return box;
 }
@@ -163,19 +164,19 @@ QString AccessibleNameOf(const Control& control) {
 
 }  // namespace
 
-std::unique_ptr<Control> ControlFactory::Make(Form& form, const ControlSpec& spec,
+std::unique_ptr<Control> ControlFactory::Make(Form& form, const ControlSpec& design,
                                               QWidget* parent) {
   Form::Impl& events = form.formImpl();
-  auto impl = ImplOf(form, spec);
+  auto impl = ImplOf(form, design);
   std::unique_ptr<Control> control;
   QWidget* widget = nullptr;
-  switch (spec.kind) {
+  switch (design.kind) {
     case ControlKind::CommandButton:
-      widget = MakeButton(events, *impl, parent, spec.backColor != kDefaultColor);
+      widget = MakeButton(events, *impl, parent, design.backColor != kDefaultColor);
       control = std::make_unique<Made<CommandButton>>(std::move(impl));
       break;
     case ControlKind::OptionButton:
-      widget = MakeOption(events, *impl, parent, spec.value);
+      widget = MakeOption(events, *impl, parent, design.value);
       control = std::make_unique<Made<OptionButton>>(std::move(impl));
       break;
     case ControlKind::Frame:
@@ -191,7 +192,7 @@ std::unique_ptr<Control> ControlFactory::Make(Form& form, const ControlSpec& spe
       control = std::make_unique<Made<ListBox>>(std::move(impl));
       break;
     case ControlKind::PictureBox:
-      control = MakePicture(std::move(impl), spec, parent);
+      control = MakePicture(std::move(impl), design, parent);
       break;
   }
   if (control == nullptr) return nullptr;  // a kind this runtime does not know
@@ -201,7 +202,7 @@ std::unique_ptr<Control> ControlFactory::Make(Form& form, const ControlSpec& spe
   made.widget->setObjectName(ToQString(control->ObjectName()));
   made.widget->setAccessibleName(AccessibleNameOf(*control));
   made.ShowCaption();
-  if (spec.kind == ControlKind::PictureBox) {
+  if (design.kind == ControlKind::PictureBox) {
     // The picture box draws with its surface's font; the widget only carries it for whoever
     // reads the widget's font (an accessibility tool, a test).
     made.widget->setFont(ToQFont(control->ControlFont()));

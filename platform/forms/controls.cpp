@@ -49,11 +49,11 @@ QFont ToQFont(const StdFont& font) {
   return qfont;
 }
 
-void ApplyFontSpec(StdFont& font, const FontSpec& spec) {
-  font.SetName(std::string(spec.name));
-  font.SetCharset(spec.charset);  // the table's charset stands, whatever the face's own is
-  font.SetSize(spec.size);
-  font.SetWeight(spec.weight);
+void ApplyFontSpec(StdFont& font, const FontSpec& design) {
+  font.SetName(std::string(design.name));
+  font.SetCharset(design.charset);  // the table's charset stands, whatever the face's own is
+  font.SetSize(design.size);
+  font.SetWeight(design.weight);
 }
 
 gdi::COLORREF DefaultBackColor(ControlKind kind) {

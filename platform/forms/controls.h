@@ -33,14 +33,14 @@ struct FontSpec {
 struct ControlSpec {
   std::string_view name;
   ControlKind kind = ControlKind::CommandButton;
-  int16_t index = kNoIndex;        // element of a control array, or kNoIndex
-  std::string_view container;      // empty: the window
+  int16_t index = kNoIndex;    // element of a control array, or kNoIndex
+  std::string_view container;  // empty: the window
   int16_t containerIndex = kNoIndex;
-  std::string_view caption;        // caption, or a text box's starting text
+  std::string_view caption;  // caption, or a text box's starting text
   int32_t left = 0, top = 0, width = 0, height = 0;
   FontSpec font;
-  int16_t tabIndex = -1;           // -1: the order of the table
-  bool value = false;              // option buttons: selected at start
+  int16_t tabIndex = -1;                    // -1: the order of the table
+  bool value = false;                       // option buttons: selected at start
   gdi::COLORREF backColor = kDefaultColor;  // command buttons with a colour use the graphical style
 };
 
@@ -109,19 +109,19 @@ class ListBox : public Control {
  public:
   using Control::Control;
   void AddItem(std::string_view item);
-  std::string Text() const;        // the selected entry, or "" when none is selected
+  std::string Text() const;  // the selected entry, or "" when none is selected
   std::string List(int index) const;
   int ListCount() const;
-  int ListIndex() const;           // -1 when none is selected
-  void SetListIndex(int index);    // a change of selection is a Click
+  int ListIndex() const;         // -1 when none is selected
+  void SetListIndex(int index);  // a change of selection is a Click
 };
 
 // A picture box is a control and a surface; its drawing area is inside its sunken border.
 class PictureBox : public Control, public Surface {
  public:
   PictureBox(std::unique_ptr<Control::Impl> impl, int widthPixels, int heightPixels);
-  using Surface::Font;
   using Surface::BackColor;  // the colour the picture is cleared to
+  using Surface::Font;
 
  protected:
   void Changed() override;

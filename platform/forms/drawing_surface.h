@@ -1,8 +1,8 @@
 // What the character-code core reads of a window or picture box: its font and device context.
 #pragma once
 
-#include "platform/gdi/gdi.h"
 #include "platform/forms/std_font.h"
+#include "platform/gdi/gdi.h"
 
 namespace forms {
 

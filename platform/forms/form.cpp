@@ -129,23 +129,23 @@ void Form::Impl::ApplyClientSize() {
 
 // ---- Form ----
 
-Form::Form(const FormSpec& spec, std::span<const ControlSpec> controls)
-    : Surface(ClientPixels(spec.clientWidth), ClientPixels(spec.clientHeight)),
+Form::Form(const FormSpec& design, std::span<const ControlSpec> controls)
+    : Surface(ClientPixels(design.clientWidth), ClientPixels(design.clientHeight)),
       formImpl_(std::make_unique<Impl>(*this)) {
   Impl& impl = *formImpl_;
-  impl.title = std::string(spec.title);
-  impl.clientWidth = std::max(0, spec.clientWidth);
-  impl.clientHeight = std::max(0, spec.clientHeight);
-  impl.border = spec.border;
+  impl.title = std::string(design.title);
+  impl.clientWidth = std::max(0, design.clientWidth);
+  impl.clientHeight = std::max(0, design.clientHeight);
+  impl.border = design.border;
   SetForeColor(SystemColor(gdi::COLOR_WINDOWTEXT));
-  SetBackColor(spec.backColor);
-  internal::ApplyFontSpec(Font(), spec.font);
+  SetBackColor(design.backColor);
+  internal::ApplyFontSpec(Font(), design.font);
 
   auto window = std::make_unique<internal::FormWindow>(impl);
-  window->setWindowFlags(FlagsFor(spec.border));
-  window->setWindowTitle(internal::ToQString(spec.title));
+  window->setWindowFlags(FlagsFor(design.border));
+  window->setWindowTitle(internal::ToQString(design.title));
   window->setObjectName(QStringLiteral("Form1"));
-  SetIcon(*window, spec.icon);
+  SetIcon(*window, design.icon);
   impl.window = std::move(window);
   impl.ApplyClientSize();
 

@@ -18,8 +18,8 @@ enum class BorderStyle { FixedSingle, Sizable };
 
 struct FormSpec {
   std::string_view title;
-  int32_t clientWidth = 0;   // twips
-  int32_t clientHeight = 0;  // twips
+  int32_t clientWidth = 0;                        // twips
+  int32_t clientHeight = 0;                       // twips
   BorderStyle border = BorderStyle::FixedSingle;  // Sizable brings minimize and maximize boxes
   gdi::COLORREF backColor = SystemColor(gdi::COLOR_3DLIGHT);
   FontSpec font;
@@ -34,15 +34,15 @@ inline constexpr int32_t kFrameTopTwips = 345;
 
 class Form : public Surface {
  public:
-  Form(const FormSpec& spec, std::span<const ControlSpec> controls);
+  Form(const FormSpec& design, std::span<const ControlSpec> controls);
   ~Form() override;
 
   // Program start: runs Form_Load, then shows the window if Form_Load did not.
   void Load();
   virtual void Form_Load() {}
 
-  void Show();   // centred on the screen; modeless
-  void End();    // the program ends at once: the window closes and no handler runs after it
+  void Show();  // centred on the screen; modeless
+  void End();   // the program ends at once: the window closes and no handler runs after it
   bool Ended() const;
 
   int32_t Width() const;  // outer width, twips

@@ -28,7 +28,7 @@ int PixelsFromTwips(int32_t twips);
 // Point sizes become pixel sizes at 96 dpi, whatever the screen says.
 int PixelsFromPoints(float points);
 QFont ToQFont(const StdFont& font);
-void ApplyFontSpec(StdFont& font, const FontSpec& spec);
+void ApplyFontSpec(StdFont& font, const FontSpec& design);
 QString ToQString(std::string_view utf8);
 
 // The colour a control kind has when its table row names none.
@@ -39,7 +39,7 @@ int RunForm(Form& form);
 
 // Builds the controls of a table; the one place that may construct them.
 struct ControlFactory {
-  static std::unique_ptr<Control> Make(Form& form, const ControlSpec& spec, QWidget* parent);
+  static std::unique_ptr<Control> Make(Form& form, const ControlSpec& design, QWidget* parent);
 };
 
 }  // namespace forms::internal

@@ -15,7 +15,7 @@ using codepage::Chr;
 std::string Trim(std::string_view text);   // spaces only, both ends
 std::string RTrim(std::string_view text);  // spaces only, right end
 std::string LTrim(std::string_view text);
-std::string Hex(int32_t value);            // upper case, no leading zeros
+std::string Hex(int32_t value);  // upper case, no leading zeros
 // Rounds to the nearest integer, a half to the even neighbour, as the runtime's CLng does.
 int32_t CLng(double value);
 

@@ -78,7 +78,7 @@ constexpr test_support::ExpectedControl kExpected[] = {
 class TestForm : public forms::Form {
  public:
   TestForm() : TestForm(kWindow) {}
-  explicit TestForm(const forms::FormSpec& spec) : Form(spec, kControls) {
+  explicit TestForm(const forms::FormSpec& design) : Form(design, kControls) {
     for (const char* name : {"optY", "optN", "box", "cmdDo"}) {
       OnClick(name, [this, name](int16_t index) {
         clicks.push_back(std::string(name) + "(" + std::to_string(index) + ")");
@@ -290,9 +290,9 @@ TEST_F(FormTest, ClosingTheWindowEndsTheProgram) {
 }
 
 TEST_F(FormTest, TheEventLoopRunsUntilTheProgramEnds) {
-  forms::FormSpec spec = kWindow;
-  spec.title = "program";  // a window of its own beside the fixture's
-  TestForm program(spec);
+  forms::FormSpec design = kWindow;
+  design.title = "program";  // a window of its own beside the fixture's
+  TestForm program(design);
   program.OnClick("cmdDo", [&](int16_t) { program.End(); });
   QTimer::singleShot(0, [&] { test_support::Click(program, "cmdDo(1)"); });
   EXPECT_EQ(forms::internal::RunForm(program), 0);
@@ -330,10 +330,10 @@ TEST_F(FormTest, WidthIsTheOuterWidthInTwips) {
 }
 
 TEST_F(FormTest, ASizableWindowHasMinimizeAndMaximizeBoxes) {
-  forms::FormSpec spec = kWindow;
-  spec.title = "sizable";
-  spec.border = forms::BorderStyle::Sizable;
-  TestForm sizable(spec);
+  forms::FormSpec design = kWindow;
+  design.title = "sizable";
+  design.border = forms::BorderStyle::Sizable;
+  TestForm sizable(design);
   sizable.Load();
   QWidget* top = test_support::WindowOf(sizable);
   ASSERT_NE(top, nullptr);
