@@ -125,8 +125,11 @@ on_display=(env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHD
 
 # Runs EXECUTABLE as a user would, away from the source and build trees. Its fontconfig
 # reports each configuration file it loads (line-buffered: the program is killed).
-start_program() {  # start_program EXECUTABLE LOG_STEM
-  (cd "$work" && exec "${on_display[@]}" FC_DEBUG=1024 stdbuf -oL "$1" >"$2.out" 2>"$2.err") &
+start_program() {  # start_program EXECUTABLE LOG_STEM [VARIABLE=VALUE ...]
+  local executable=$1 stem=$2
+  shift 2
+  (cd "$work" && exec "${on_display[@]}" "$@" FC_DEBUG=1024 stdbuf -oL "$executable" \
+    >"$stem.out" 2>"$stem.err") &
   program_pid=$!
 }
 
@@ -200,6 +203,33 @@ check_window_of() {  # check_window_of PROGRAM WIDTH_TWIPS HEIGHT_TWIPS
   echo "$program: window $window, $size pixels, picture $screenshots/$program.png"
 }
 
+client_size() {  # client_size WINDOW: "WIDTH HEIGHT" in pixels
+  local info
+  info=$(xwininfo -id "$1")
+  echo "$(awk '/^ +Width:/ { print $2 }' <<<"$info") $(awk '/^ +Height:/ { print $2 }' <<<"$info")"
+}
+
+# At scale 2 a window is twice the size, drawn at twice the resolution (the backing images
+# follow the device pixel ratio), so its picture has finer detail than the scale-1 one blown up.
+check_scaled_window_of() {  # check_scaled_window_of PROGRAM WIDTH_TWIPS HEIGHT_TWIPS
+  local program=$1 width=$((2 * $2 / twips_per_pixel)) height=$((2 * $3 / twips_per_pixel))
+  local log=$work/$program-scaled window size
+  start_program "$prefix/bin/$program" "$log" QT_SCALE_FACTOR=2
+  if ! window=$(wait_for_window "$program"); then
+    fail "$program at scale 2: no window appeared"
+    show_log "$program stderr" "$log.err"
+    stop_program
+    return
+  fi
+  size=$(client_size "$window")
+  [ "$size" = "$width $height" ] ||
+    fail "$program at scale 2: client area is $size pixels, not $width $height"
+  "${on_display[@]}" "$window_shot" "$window" "$screenshots/$program@2x.png" >/dev/null \
+    2>"$log.shot" || fail "$program at scale 2: no picture of its window"
+  stop_program
+  echo "$program at scale 2: $size pixels, picture $screenshots/$program@2x.png"
+}
+
 check_without_data() {  # check_without_data PROGRAM: the icon comes from beside the executable
   local program=$1 window
   mkdir -p "$work/bare/bin"
@@ -233,6 +263,7 @@ mkdir -p "$screenshots"
 for line in "${programs[@]}"; do
   read -r program width height <<<"$line"
   check_window_of "$program" "$width" "$height"
+  check_scaled_window_of "$program" "$width" "$height"
 done
 read -r first_program _ _ <<<"${programs[0]}"
 check_without_data "$first_program"
