@@ -20,13 +20,6 @@ Bytes StartingEntityBytes() {
   return Bytes(text.begin(), text.end());
 }
 
-FontRecorder::FontRecorder() {
-  gdi::diagnostics::SetCreateFontObserver(
-      [this](const gdi::LOGFONTA& record) { records_.push_back(record); });
-}
-
-FontRecorder::~FontRecorder() { gdi::diagnostics::SetCreateFontObserver(nullptr); }
-
 void BytelabWindow::SetUp() {
   form_ = std::make_unique<Form1>();
   form_->Load();

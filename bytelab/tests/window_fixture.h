@@ -15,6 +15,7 @@
 #include "bytelab/Form1.h"
 #include "platform/forms/controls.h"
 #include "platform/gdi/gdi.h"
+#include "support/font_records.h"
 
 namespace bytelab_tests {
 
@@ -23,18 +24,6 @@ using Bytes = std::vector<uint8_t>;
 // The bytes each half shows for the texts the window starts with.
 Bytes StartingHexBytes();
 Bytes StartingEntityBytes();
-
-// Every record handed to CreateFontIndirectA while it lives.
-class FontRecorder {
- public:
-  FontRecorder();
-  ~FontRecorder();
-  void Clear() { records_.clear(); }
-  const std::vector<gdi::LOGFONTA>& records() const { return records_; }
-
- private:
-  std::vector<gdi::LOGFONTA> records_;
-};
 
 // The style a picture box is expected to have after a show.
 struct Style {
@@ -69,7 +58,7 @@ class BytelabWindow : public testing::Test {
 
   std::unique_ptr<Form1> form_;
   QWidget* window_ = nullptr;
-  FontRecorder fonts_;
+  test_support::FontRecords fonts_;
 };
 
 }  // namespace bytelab_tests

@@ -9,6 +9,7 @@
 #include "core/painter.h"
 #include "platform/forms/runtime.h"
 #include "platform/gdi/gdi.h"
+#include "support/font_records.h"
 #include "support/form_driver.h"
 #include "support/screenshots.h"
 
@@ -53,43 +54,19 @@ constexpr std::array<const char*, 10> kFaces{
 constexpr int kCells = 224;
 constexpr int32_t kCellHeight = 23;  // 14.25 pt * 1.6, rounded
 
-// The font records that the cells ask for (the window's own fonts are asked for by em height,
-// a negative lfHeight; the painter asks by cell height).
-class FontRecords {
- public:
-  FontRecords() {
-    gdi::diagnostics::SetCreateFontObserver([this](const gdi::LOGFONTA& record) {
-      if (record.lfHeight > 0) cells_.push_back(record);
-    });
-  }
-  ~FontRecords() { gdi::diagnostics::SetCreateFontObserver(nullptr); }
-  FontRecords(const FontRecords&) = delete;
-  FontRecords& operator=(const FontRecords&) = delete;
+// The records that the cells ask for: the painter asks by cell height (a positive lfHeight),
+// the window's own fonts by em height.
+std::vector<gdi::LOGFONTA> Cells(const test_support::FontRecords& records) {
+  return records.Where([](const gdi::LOGFONTA& record) { return record.lfHeight > 0; });
+}
 
-  const std::vector<gdi::LOGFONTA>& Cells() const { return cells_; }
-  void Clear() { cells_.clear(); }
-
- private:
-  std::vector<gdi::LOGFONTA> cells_;
-};
-
-class CharsetGrid : public testing::Test {
+class CharsetGrid : public test_support::LoadedWindow<Form1> {
  protected:
-  void SetUp() override {
-    form.Load();
-    window = test_support::WindowOf(form);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-  }
-
   void Pick(int entry) { test_support::ClickListEntry(form, "Box", entry); }
   void Switch(const char* name, int16_t index) {
     test_support::Click(form, test_support::ObjectName(name, index));
   }
   QImage Picture() const { return test_support::ClientPicture(form); }
-
-  Form1 form;
-  QWidget* window = nullptr;
 };
 
 TEST_F(CharsetGrid, LooksLikeItsTable) {
@@ -106,11 +83,11 @@ TEST_F(CharsetGrid, LooksLikeItsTable) {
 }
 
 TEST_F(CharsetGrid, SwitchBeforeAnyPickPaintsTheFirstFace) {
-  FontRecords records;
+  test_support::FontRecords records;
   Switch("optY", 0);
   EXPECT_EQ(form.Get<forms::ListBox>("Box").ListIndex(), -1);
-  ASSERT_EQ(records.Cells().size(), size_t(kCells));
-  for (const auto& cell : records.Cells()) {
+  ASSERT_EQ(Cells(records).size(), size_t(kCells));
+  for (const auto& cell : Cells(records)) {
     EXPECT_STREQ(cell.lfFaceName, "Microsoft Sans Serif");
     EXPECT_EQ(cell.lfWeight, 700);
     EXPECT_EQ(cell.lfCharSet, gdi::ANSI_CHARSET);
@@ -120,13 +97,13 @@ TEST_F(CharsetGrid, SwitchBeforeAnyPickPaintsTheFirstFace) {
 
 TEST_F(CharsetGrid, SymbolFacesGetTheSymbolCharset) {
   const std::array<uint8_t, 10> charsets{0, 0, 2, 0, 0, 0, 2, 2, 2, 2};
-  FontRecords records;
+  test_support::FontRecords records;
   for (int entry = 0; entry < int(kFaces.size()); ++entry) {
     SCOPED_TRACE(kFaces[size_t(entry)]);
     records.Clear();
     Pick(entry);
-    ASSERT_EQ(records.Cells().size(), size_t(kCells));
-    for (const auto& cell : records.Cells()) {
+    ASSERT_EQ(Cells(records).size(), size_t(kCells));
+    for (const auto& cell : Cells(records)) {
       EXPECT_STREQ(cell.lfFaceName, kFaces[size_t(entry)]);
       EXPECT_EQ(cell.lfCharSet, charsets[size_t(entry)]);
       EXPECT_EQ(cell.lfHeight, kCellHeight);
@@ -135,16 +112,17 @@ TEST_F(CharsetGrid, SymbolFacesGetTheSymbolCharset) {
 }
 
 TEST_F(CharsetGrid, OnlyTheCellsCarryTheSwitches) {
-  FontRecords records;
+  test_support::FontRecords records;
   Pick(1);  // Arial
   for (int16_t i = 0; i < 4; ++i) Switch("optY", i);
-  ASSERT_EQ(records.Cells().size(), size_t(5 * kCells));
-  const auto& last = records.Cells().back();
+  ASSERT_EQ(Cells(records).size(), size_t(5 * kCells));
+  const auto cells = Cells(records);
+  const auto& last = cells.back();
   EXPECT_EQ(last.lfWeight, 700);
   EXPECT_EQ(last.lfItalic, 255);
   EXPECT_EQ(last.lfUnderline, 255);
   EXPECT_EQ(last.lfStrikeOut, 255);
-  for (const auto& cell : records.Cells()) EXPECT_EQ(cell.lfHeight, kCellHeight);
+  for (const auto& cell : Cells(records)) EXPECT_EQ(cell.lfHeight, kCellHeight);
 
   // The labels as plain Courier New 10 pt text would come out.
   forms::Surface plain(form.PixelWidth(), form.PixelHeight());
@@ -212,10 +190,10 @@ TEST_F(CharsetGrid, SameActionGivesTheSamePicture) {
 TEST_F(CharsetGrid, RepaintLeavesNoDrawingObjectBehind) {
   Pick(0);
   const size_t live = gdi::diagnostics::LiveObjectCount();
-  FontRecords records;
+  test_support::FontRecords records;
   Switch("optY", 1);
   Pick(7);
-  EXPECT_EQ(records.Cells().size(), size_t(2 * kCells));
+  EXPECT_EQ(Cells(records).size(), size_t(2 * kCells));
   EXPECT_EQ(gdi::diagnostics::LiveObjectCount(), live);
 }
 

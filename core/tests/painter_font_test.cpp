@@ -10,25 +10,11 @@
 #include "platform/codepage/codepage.h"
 #include "platform/forms/surface.h"
 #include "platform/gdi/gdi.h"
+#include "support/font_records.h"
 
 namespace {
 
 using core::Painter;
-
-// Every record handed to CreateFontIndirectA while it lives.
-class FontRecorder {
- public:
-  FontRecorder() {
-    gdi::diagnostics::SetCreateFontObserver(
-        [this](const gdi::LOGFONTA& record) { records_.push_back(record); });
-  }
-  ~FontRecorder() { gdi::diagnostics::SetCreateFontObserver(nullptr); }
-  const std::vector<gdi::LOGFONTA>& records() const { return records_; }
-  void Clear() { records_.clear(); }
-
- private:
-  std::vector<gdi::LOGFONTA> records_;
-};
 
 class PainterFontTest : public testing::Test {
  protected:
@@ -49,7 +35,7 @@ class PainterFontTest : public testing::Test {
   }
 
   forms::Surface surface_{200, 40};
-  FontRecorder recorder_;
+  test_support::FontRecords recorder_;
 };
 
 struct CharsetCase {

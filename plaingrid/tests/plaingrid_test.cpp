@@ -55,14 +55,11 @@ QImage Printed(const forms::Form& form, const std::string& face, float size, flo
   return test_support::ClientPicture(surface);
 }
 
-class PlainGrid : public testing::Test {
+class PlainGrid : public test_support::LoadedWindow<Form1> {
  protected:
   void SetUp() override {
     codePage = codepage::SystemCodePage();
-    form.Load();
-    window = test_support::WindowOf(form);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    LoadedWindow::SetUp();
   }
   void TearDown() override { codepage::SetSystemCodePageForTesting(codePage); }
 
@@ -81,8 +78,6 @@ class PlainGrid : public testing::Test {
     EXPECT_TRUE(test_support::SameRegion(Picture(), alone, cell));
   }
 
-  Form1 form;
-  QWidget* window = nullptr;
   int codePage = 0;
 };
 

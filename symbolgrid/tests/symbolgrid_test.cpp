@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "support/font_records.h"
 #include "support/form_driver.h"
 #include "support/screenshots.h"
 #include "symbolgrid/Form1.h"
@@ -31,43 +32,10 @@ constexpr int kPitch = 32;
 
 int RowTop(int r) { return kPitch * r + 2; }
 
-// The records handed to CreateFontIndirectA while it lives.
-class FontRecords {
- public:
-  FontRecords() {
-    gdi::diagnostics::SetCreateFontObserver(
-        [this](const gdi::LOGFONTA& record) { records_.push_back(record); });
-  }
-  ~FontRecords() { gdi::diagnostics::SetCreateFontObserver(nullptr); }
-  FontRecords(const FontRecords&) = delete;
-  FontRecords& operator=(const FontRecords&) = delete;
-
-  std::vector<gdi::LOGFONTA> SymbolRecords() const {
-    std::vector<gdi::LOGFONTA> symbol;
-    for (const auto& record : records_) {
-      if (record.lfCharSet == gdi::SYMBOL_CHARSET) symbol.push_back(record);
-    }
-    return symbol;
-  }
-
- private:
-  std::vector<gdi::LOGFONTA> records_;
-};
-
-class SymbolGrid : public testing::Test {
+class SymbolGrid : public test_support::LoadedWindow<Form1> {
  protected:
-  void SetUp() override {
-    form.Load();
-    window = test_support::WindowOf(form);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-  }
-
   void Start() { test_support::Click(form, "Command1"); }
   QImage Picture() const { return test_support::ClientPicture(form); }
-
-  Form1 form;
-  QWidget* window = nullptr;
 };
 
 TEST_F(SymbolGrid, LooksLikeItsTable) {
@@ -116,10 +84,11 @@ TEST_F(SymbolGrid, RowsAreRunsOfWingdingsCodes) {
 TEST_F(SymbolGrid, PaintsWithOneFixedWingdingsFont) {
   Start();  // the window's own drawing objects exist from its first paint on
   const size_t live = gdi::diagnostics::LiveObjectCount();
-  FontRecords records;
+  test_support::FontRecords records;
   Start();
   EXPECT_EQ(gdi::diagnostics::LiveObjectCount(), live);
-  const auto symbol = records.SymbolRecords();
+  const auto symbol = records.Where(
+      [](const gdi::LOGFONTA& record) { return record.lfCharSet == gdi::SYMBOL_CHARSET; });
   ASSERT_EQ(symbol.size(), 1u) << "one font for the whole paint";
   const gdi::LOGFONTA& record = symbol.front();
   EXPECT_EQ(record.lfHeight, 32);

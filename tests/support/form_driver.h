@@ -36,6 +36,21 @@ inline QWidget* WindowOf(const forms::Form& form) {
   return nullptr;
 }
 
+// A program's window after its start (Form_Load, then shown), exposed on the screen.
+template <class MainForm>
+class LoadedWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    form.Load();
+    window = WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  }
+
+  MainForm form;
+  QWidget* window = nullptr;
+};
+
 template <class W = QWidget>
 W* FindWidget(const forms::Form& form, const QString& objectName) {
   QWidget* window = WindowOf(form);

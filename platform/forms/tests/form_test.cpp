@@ -105,15 +105,8 @@ class TestForm : public forms::Form {
   std::vector<std::string> textAtKey;
 };
 
-class FormTest : public testing::Test {
+class FormTest : public test_support::LoadedWindow<TestForm> {
  protected:
-  void SetUp() override {
-    form.Load();
-    window = test_support::WindowOf(form);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-  }
-
   QWidget* Widget(const char* objectName) const {
     QWidget* widget = FindWidget(form, objectName);
     EXPECT_NE(widget, nullptr) << objectName;
@@ -122,9 +115,6 @@ class FormTest : public testing::Test {
   void Click(const char* objectName) { test_support::Click(form, objectName); }
   QListWidget* List() const { return FindWidget<QListWidget>(form, "box"); }
   QPlainTextEdit* Box() const { return FindWidget<QPlainTextEdit>(form, "TBox(1)"); }
-
-  TestForm form;
-  QWidget* window = nullptr;
 };
 
 TEST_F(FormTest, TheTableBecomesTheWindow) {
