@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/entity_table.h"
-#include "platform/codepage/tests/system_code_page_scope.h"
+#include "support/system_code_page_scope.h"
 
 namespace core {
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/forms/surface.h"
 #include "platform/gdi/gdi.h"
 #include "support/font_records.h"
+#include "support/system_code_page_scope.h"
 
 namespace {
 
@@ -111,20 +112,8 @@ TEST_F(PainterFontTest, PassesWeightAndStyleFlagsAndFixedFields) {
   EXPECT_EQ(lined.lfStrikeOut, 255);
 }
 
-// Restores the system code page a test changed.
-class SystemCodePage {
- public:
-  explicit SystemCodePage(int codePage) : saved_(codepage::SystemCodePage()) {
-    codepage::SetSystemCodePageForTesting(codePage);
-  }
-  ~SystemCodePage() { codepage::SetSystemCodePageForTesting(saved_); }
-
- private:
-  int saved_;
-};
-
 TEST_F(PainterFontTest, FaceNameIsCutToThirtyOneBytesWithoutSplittingACharacter) {
-  const SystemCodePage japanese(932);
+  const codepage::SystemCodePageScope japanese(932);
   const std::string fullWidthA = "\xEF\xBC\xA1";  // U+FF21, two bytes in code page 932
   std::string sixteenFullWidth;
   for (int i = 0; i < 16; ++i) sixteenFullWidth += fullWidthA;
@@ -153,7 +142,7 @@ TEST_F(PainterFontTest, FaceNameIsCutToThirtyOneBytesWithoutSplittingACharacter)
 }
 
 TEST_F(PainterFontTest, FaceNameTravelsInTheSystemCodePage) {
-  const SystemCodePage western(1252);
+  const codepage::SystemCodePageScope western(1252);
   surface_.SetFontName("Caf\xC3\xA9");  // "Café"
   EXPECT_EQ(std::string(RecordOfOneCall(core::kBytelabPainter).lfFaceName), "Caf\xE9");
 }

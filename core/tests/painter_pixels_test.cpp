@@ -16,6 +16,7 @@
 #include "platform/forms/surface.h"
 #include "platform/forms/surface_image.h"
 #include "platform/gdi/gdi.h"
+#include "support/system_code_page_scope.h"
 
 namespace {
 
@@ -42,17 +43,6 @@ QRect InkBounds(const QImage& picture, const QImage& blank) {
   }
   return bounds;
 }
-
-class SystemCodePage {
- public:
-  explicit SystemCodePage(int codePage) : saved_(codepage::SystemCodePage()) {
-    codepage::SetSystemCodePageForTesting(codePage);
-  }
-  ~SystemCodePage() { codepage::SetSystemCodePageForTesting(saved_); }
-
- private:
-  int saved_;
-};
 
 class PainterPixelTest : public testing::Test {
  protected:
@@ -112,7 +102,7 @@ TEST_F(PainterPixelTest, WesternByteDrawsItsCharacterWhateverTheSystemCodePage) 
     const char* character;
   } cases[] = {{0xE9, "\xC3\xA9"}, {0xBF, "\xC2\xBF"}, {0xDF, "\xC3\x9F"}, {0x80, "\xE2\x82\xAC"}};
   for (int codePage : {932, 1252}) {
-    const SystemCodePage system(codePage);
+    const codepage::SystemCodePageScope system(codePage);
     for (const char* face : {"Microsoft Sans Serif", "Times New Roman", "Courier New"}) {
       for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(codePage) + " / " + face + " / " + c.character);
@@ -300,7 +290,7 @@ TEST_F(PainterPixelTest, EntityTextBeyondTheBufferIsCutAtOneThousandBytes) {
 TEST_F(PainterPixelTest, SurfaceFontFormDrawsWhatTheSurfacePrints) {
   // The surface's own output and the painter's surface-font form share the device context's
   // font, so a byte and the character it stands for in that font come out alike.
-  const SystemCodePage system(932);
+  const codepage::SystemCodePageScope system(932);
   const struct {
     const char* face;
     uint8_t byte;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/codepage/codepage.h"
-#include "platform/codepage/tests/system_code_page_scope.h"
 #include "platform/codepage/utf8.h"
+#include "support/system_code_page_scope.h"
 
 namespace codepage {
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/forms/surface_image.h"
 #include "platform/gdi/gdi.h"
 #include "support/form_driver.h"
+#include "support/system_code_page_scope.h"
 
 namespace {
 
@@ -20,19 +21,6 @@ using test_support::InkBounds;
 using test_support::Rgb;
 
 constexpr gdi::COLORREF kWhite = 0xFFFFFF;
-
-class SystemCodePage {
- public:
-  explicit SystemCodePage(int codePage) : saved_(codepage::SystemCodePage()) {
-    codepage::SetSystemCodePageForTesting(codePage);
-  }
-  ~SystemCodePage() { codepage::SetSystemCodePageForTesting(saved_); }
-  SystemCodePage(const SystemCodePage&) = delete;
-  SystemCodePage& operator=(const SystemCodePage&) = delete;
-
- private:
-  int saved_;
-};
 
 // A white surface in pixels, Arial 12 pt (16 pixels).
 class SurfaceTest : public testing::Test {
@@ -224,7 +212,7 @@ TEST_F(SurfaceTest, TheDeviceContextHoldsTheSurfaceFont) {
 }
 
 TEST_F(SurfaceTest, TheFaceNameIsWrittenInTheSystemCodePage) {
-  SystemCodePage japanese(932);
+  codepage::SystemCodePageScope japanese(932);
   surface.SetFontName("ＭＳ Ｐゴシック");
   gdi::LOGFONTA record = SelectedFont();
   EXPECT_EQ(record.lfCharSet, gdi::SHIFTJIS_CHARSET);
