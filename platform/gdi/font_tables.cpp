@@ -8,8 +8,7 @@ namespace {
 
 uint16_t ReadU16(const QByteArray& table, int offset) {
   if (offset < 0 || offset + 2 > table.size()) return 0;
-  const auto* data = reinterpret_cast<const uint8_t*>(table.constData());
-  return uint16_t((data[offset] << 8) | data[offset + 1]);
+  return uint16_t((uint8_t(table.at(offset)) << 8) | uint8_t(table.at(offset + 1)));
 }
 
 int ReadS16(const QByteArray& table, int offset) { return int16_t(ReadU16(table, offset)); }
@@ -31,6 +30,7 @@ FaceTables ReadFaceTables(const QRawFont& font) {
   const QByteArray os2 = font.fontTable("OS/2");
   if (os2.size() >= 78) {
     tables.averageWidth = ReadS16(os2, 2);
+    tables.widthClass = ReadU16(os2, 6);
     tables.strikeoutSize = ReadS16(os2, 26);
     tables.strikeoutPosition = ReadS16(os2, 28);
     tables.winAscent = ReadU16(os2, 74);

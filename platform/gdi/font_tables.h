@@ -14,6 +14,7 @@ struct FaceTables {
   int winAscent = 0;
   int winDescent = 0;
   int averageWidth = 0;  // xAvgCharWidth
+  int widthClass = 5;    // usWidthClass: 5 is normal, below condensed, above expanded
   int strikeoutSize = 0;
   int strikeoutPosition = 0;  // above the baseline
   int underlinePosition = 0;  // post table; negative is below the baseline

@@ -1,7 +1,9 @@
 #include "platform/gdi/realization.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QPointF>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -21,6 +23,7 @@ namespace {
 constexpr int kMaxCellHeight = 4096;    // larger requests are drawn at this height
 constexpr int kDefaultCellHeight = 16;  // lfHeight 0: the default size
 constexpr int kBoldWeight = 600;
+constexpr int kNormalWidth = 5;  // OS/2 usWidthClass
 constexpr size_t kCharacterCacheLimit = 8192;
 constexpr long kMaxAdvance = 65535;  // keeps the width of a whole run within an int
 
@@ -37,6 +40,19 @@ FontStyle StyleOf(const LOGFONTA& record) {
   return style;
 }
 
+// A family's condensed and expanded faces (DejaVu Sans has both under its one family name)
+// are other widths, not other styles: the normal width wins. Read once per style.
+int WidthClassOf(const QString& family, const QString& style) {
+  static auto* const known = new QHash<QString, int>;  // never destroyed, like the cache
+  const QString key = family + QChar(0) + style;
+  const auto found = known->constFind(key);
+  if (found != known->cend()) return *found;
+  const QRawFont raw = QRawFont::fromFont(QFontDatabase::font(family, style, 12));
+  const int widthClass = raw.isValid() ? ReadFaceTables(raw).widthClass : kNormalWidth;
+  known->insert(key, widthClass);
+  return widthClass;
+}
+
 QString StyleNearest(const QString& family, bool bold, bool italic, bool* realBold,
                      bool* realItalic) {
   QString best;
@@ -46,7 +62,9 @@ QString StyleNearest(const QString& family, bool bold, bool italic, bool* realBo
     const int weight = QFontDatabase::weight(family, style);
     // Oblique counts as italic: QFontDatabase::italic() says false for it.
     const bool styleItalic = QFontDatabase::font(family, style, 12).style() != QFont::StyleNormal;
-    const int score = (styleItalic == italic ? 0 : 10000) + std::abs(weight - target);
+    const int score = (styleItalic == italic ? 0 : 100000) +
+                      1000 * std::abs(WidthClassOf(family, style) - kNormalWidth) +
+                      std::abs(weight - target);
     if (score < bestScore) {
       bestScore = score;
       best = style;

@@ -1,8 +1,11 @@
 // DrawTextA's measure, the cell metrics, lfWidth, and the styles drawn on top of the glyphs.
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QImage>
+#include <QRawFont>
 #include <climits>
+#include <cmath>
 #include <string>
 
 #include "gdi_fixture.h"
@@ -261,3 +264,27 @@ TEST(Robustness, DamagedRecordsDrawOrAreRefusedButNeverCrash) {
 }
 
 }  // namespace
+
+// DejaVu Sans, Verdana's stand-in, lists its condensed faces under the same family; a plain or a
+// bold italic request must still get the normal width, the faces Qt's own controls get.
+TEST_F(Measure, StylesKeepTheFamilysNormalWidth) {
+  struct Case {
+    gdi::LONG weight;
+    bool italic;
+    const char* style;
+  };
+  for (const Case& c : {Case{400, false, "Book"}, Case{700, false, "Bold"},
+                        Case{400, true, "Oblique"}, Case{700, true, "Bold Oblique"}}) {
+    SCOPED_TRACE(c.style);
+    gdi::LOGFONTA record = Record("Verdana", -20);
+    record.lfWeight = c.weight;
+    record.lfItalic = c.italic ? 255 : 0;
+    Use(record);
+    QRawFont normal = QRawFont::fromFont(QFontDatabase::font("DejaVu Sans", c.style, 12));
+    ASSERT_TRUE(normal.isValid());
+    normal.setPixelSize(20);
+    const QList<quint32> glyph = normal.glyphIndexesForString("M");
+    const int advance = int(std::lround(normal.advancesForGlyphIndexes(glyph).front().x()));
+    EXPECT_EQ(Width("MMMM"), 4 * advance);
+  }
+}
