@@ -152,8 +152,9 @@ uint8_t SystemCharset() {
   }
 }
 
-// DEFAULT_CHARSET asks for the face's own set; sets we have no code page for are read as the
-// Western set, the nearest we can draw.
+// DEFAULT_CHARSET asks for the face's own set. The stand-in faces serve only the Western,
+// Japanese, Chinese and symbol sets, so any other set (Greek, Cyrillic, ...) is drawn as the
+// Western one, the nearest they can draw; no program asks for another.
 uint8_t EffectiveCharset(std::string_view faceName, uint8_t requested) {
   switch (requested) {
     case ANSI_CHARSET:
