@@ -157,6 +157,23 @@ wait_for_window() {  # wait_for_window TITLE: prints the id of the mapped window
   return 1
 }
 
+# Starts EXECUTABLE and sets started_window to the id of its window titled TITLE. Under a
+# heavily loaded test run a client's first connection to the X server is now and then refused;
+# such a start is tried once more, any other failure is the program's.
+start_and_wait() {  # start_and_wait TITLE EXECUTABLE LOG_STEM [VARIABLE=VALUE ...]
+  local title=$1 attempt
+  shift
+  started_window=""
+  for attempt in 1 2; do
+    start_program "$@"
+    started_window=$(wait_for_window "$title") && return 0
+    grep -q 'could not connect to display' "$2.err" 2>/dev/null || return 1
+    stop_program
+    sleep 0.5
+  done
+  return 1
+}
+
 loaded_configs() {  # loaded_configs LOG: the files fontconfig loaded, as real paths
   sed -n -e '/ done$/d' -e 's/^\tLoading config file from //p' "$1" | while IFS= read -r file; do
     realpath -m "$file"
@@ -170,8 +187,7 @@ window_has_icon() {
 check_window_of() {  # check_window_of PROGRAM WIDTH_TWIPS HEIGHT_TWIPS
   local program=$1 width=$(($2 / twips_per_pixel)) height=$(($3 / twips_per_pixel))
   local log=$work/$program window
-  start_program "$prefix/bin/$program" "$log"
-  if ! window=$(wait_for_window "$program"); then
+  if ! start_and_wait "$program" "$prefix/bin/$program" "$log"; then
     fail "$program: no window titled \"$program\" appeared"
     echo "windows on the display:" >&2
     top_level_windows >&2
@@ -179,6 +195,7 @@ check_window_of() {  # check_window_of PROGRAM WIDTH_TWIPS HEIGHT_TWIPS
     stop_program
     return
   fi
+  window=$started_window
   local info size
   info=$(xwininfo -id "$window")
   size="$(awk '/^ +Width:/ { print $2 }' <<<"$info") $(awk '/^ +Height:/ { print $2 }' <<<"$info")"
@@ -214,13 +231,13 @@ client_size() {  # client_size WINDOW: "WIDTH HEIGHT" in pixels
 check_scaled_window_of() {  # check_scaled_window_of PROGRAM WIDTH_TWIPS HEIGHT_TWIPS
   local program=$1 width=$((2 * $2 / twips_per_pixel)) height=$((2 * $3 / twips_per_pixel))
   local log=$work/$program-scaled window size
-  start_program "$prefix/bin/$program" "$log" QT_SCALE_FACTOR=2
-  if ! window=$(wait_for_window "$program"); then
+  if ! start_and_wait "$program" "$prefix/bin/$program" "$log" QT_SCALE_FACTOR=2; then
     fail "$program at scale 2: no window appeared"
     show_log "$program stderr" "$log.err"
     stop_program
     return
   fi
+  window=$started_window
   size=$(client_size "$window")
   [ "$size" = "$width $height" ] ||
     fail "$program at scale 2: client area is $size pixels, not $width $height"
@@ -234,11 +251,10 @@ check_without_data() {  # check_without_data PROGRAM: the icon comes from beside
   local program=$1 window
   mkdir -p "$work/bare/bin"
   cp "$prefix/bin/$program" "$work/bare/bin/"
-  start_program "$work/bare/bin/$program" "$work/bare-$program"
-  if ! window=$(wait_for_window "$program"); then
+  if ! start_and_wait "$program" "$work/bare/bin/$program" "$work/bare-$program"; then
     fail "$program without its data folder: no window appeared"
     show_log "$program stderr" "$work/bare-$program.err"
-  elif window_has_icon "$window"; then
+  elif window=$started_window && window_has_icon "$window"; then
     fail "$program without its data folder still has an icon: it reads data from elsewhere"
   fi
   stop_program
