@@ -54,6 +54,11 @@ const uint8_t* ReadToken(const uint8_t* p, const uint8_t* end, uint32_t& value) 
   return p;
 }
 
+// One test of three bytes together, not three branches; `p` has three bytes.
+bool IsTwoDigitsAndSpace(const uint8_t* p) {
+  return (int(kClasses[p[0]] < kDigits) & int(kClasses[p[1]] < kDigits) & int(p[2] == ' ')) != 0;
+}
+
 }  // namespace
 
 // Tokens are the runs between spaces (several spaces in a row act as one, the empty tokens
@@ -72,7 +77,7 @@ void ParseHexBytes(ByteSequence& bytes, int32_t& count, std::string text) {
       continue;
     }
     uint32_t value = 0;
-    if (end - p >= 3 && (kClasses[p[0]] < kDigits) & (kClasses[p[1]] < kDigits) & (p[2] == ' ')) {
+    if (end - p >= 3 && IsTwoDigitsAndSpace(p)) {
       value = uint32_t(kClasses[p[0]]) * 16 + kClasses[p[1]];
       p += 3;
     } else {

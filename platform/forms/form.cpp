@@ -130,7 +130,8 @@ void Form::Impl::ApplyClientSize() {
 // ---- Form ----
 
 Form::Form(const FormSpec& design, std::span<const ControlSpec> controls)
-    : Surface(ClientPixels(design.clientWidth), ClientPixels(design.clientHeight)),
+    : Surface(ClientPixels(design.clientWidth), ClientPixels(design.clientHeight),
+              design.backColor),
       formImpl_(std::make_unique<Impl>(*this)) {
   Impl& impl = *formImpl_;
   impl.title = std::string(design.title);
@@ -138,7 +139,6 @@ Form::Form(const FormSpec& design, std::span<const ControlSpec> controls)
   impl.clientHeight = std::max(0, design.clientHeight);
   impl.border = design.border;
   SetForeColor(SystemColor(gdi::COLOR_WINDOWTEXT));
-  SetBackColor(design.backColor);
   internal::ApplyFontSpec(Font(), design.font);
 
   auto window = std::make_unique<internal::FormWindow>(impl);
