@@ -274,7 +274,11 @@ void Form::OnKeyPress(std::string_view name, KeyHandler handler) {
 }
 
 void Form::Changed() {
-  if (formImpl_ != nullptr && formImpl_->window != nullptr) formImpl_->window->update();
+  if (formImpl_ == nullptr || formImpl_->window == nullptr || formImpl_->repaintPending) return;
+  QWidget& window = *formImpl_->window;
+  window.update();
+  // A hidden window ignores the request; it is painted whole when it is shown.
+  formImpl_->repaintPending = window.isVisible() && window.updatesEnabled();
 }
 
 }  // namespace forms

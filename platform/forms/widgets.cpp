@@ -25,6 +25,7 @@ FormWindow::FormWindow(Form::Impl& owner) : owner_(owner) { setAttribute(Qt::WA_
 // of threads, which costs more than the page's text. So the picture is copied one rectangle of
 // the region at a time, each a plain copy; only what the picture does not cover is filled.
 void FormWindow::paintEvent(QPaintEvent* event) {
+  owner_.repaintPending = false;
   QPainter painter(this);
   const QImage& image = SurfaceImage(owner_.form);
   const QRect picture(QPoint(0, 0), image.deviceIndependentSize().toSize());
