@@ -11,8 +11,6 @@ using detail::kNoCode;
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr uint16_t kQuestionMark = 0x3F;
 
-bool IsScalarValue(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
-
 // 0 stands for the system code page, as CP_ACP does on Windows. A code page this platform does
 // not convert is read as 1252, the most common Windows code page, rather than not at all.
 const CodePageTable& TableFor(int codePage) {

@@ -9,8 +9,6 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 bool IsContinuation(uint8_t byte) { return (byte & 0xC0) == 0x80; }
 
-bool IsScalarValue(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
-
 // The length of the sequence a lead byte opens; 0 for a byte that cannot open one (a
 // continuation byte, or 0xF8 and above).
 int SequenceLength(uint8_t lead) {

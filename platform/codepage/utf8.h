@@ -11,6 +11,9 @@ namespace codepage {
 // outside every code page's range, so callers that filter by code drop it.
 inline constexpr char32_t kInvalidCharacter = 0xFFFFFFFFu;
 
+// A code point that may stand in text: not a surrogate, not beyond U+10FFFF.
+constexpr bool IsScalarValue(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
+
 // Reads the character at `pos` and moves `pos` past it. An invalid or truncated sequence reads
 // as kInvalidCharacter and moves `pos` by one byte. `pos` must be < text.size().
 char32_t NextCharacter(std::string_view text, size_t& pos);

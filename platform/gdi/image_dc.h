@@ -2,6 +2,8 @@
 // this header; it is the one place where the drawing layer meets Qt's types.
 #pragma once
 
+#include <QRgb>
+
 #include "platform/gdi/gdi.h"
 
 class QImage;
@@ -14,5 +16,10 @@ namespace gdi::internal {
 HDC CreateImageDC(QImage* image);
 // The surface replaced its image (a resize): later drawing goes to `image`.
 void RetargetDC(HDC dc, QImage* image);
+
+// The pixel of a colour (0x00BBGGRR, the order GDI keeps it in), opaque.
+inline QRgb ToQRgb(COLORREF color) {
+  return qRgb(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
 
 }  // namespace gdi::internal

@@ -23,7 +23,10 @@
 
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/forms_internal.h"
 #include "platform/forms/surface_image.h"
+#include "platform/gdi/image_dc.h"
+#include "support/ink.h"
 
 namespace test_support {
 
@@ -88,33 +91,7 @@ inline QImage ClientPicture(const forms::Surface& surface) {
       .convertToFormat(QImage::Format_RGB32);
 }
 
-inline QRgb Rgb(gdi::COLORREF color) {
-  color = forms::ResolveColor(color);
-  return qRgb(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
-
-// The pixels of `area` that differ from `background`.
-inline int InkPixels(const QImage& image, const QRect& area, QRgb background) {
-  int count = 0;
-  const QRect clipped = area & image.rect();
-  for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-    for (int x = clipped.left(); x <= clipped.right(); ++x) {
-      if ((image.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF)) ++count;
-    }
-  }
-  return count;
-}
-
-// The smallest rectangle holding every pixel that differs from `background` (null if none).
-inline QRect InkBounds(const QImage& image, QRgb background) {
-  QRect bounds;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if ((image.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF)) bounds |= QRect(x, y, 1, 1);
-    }
-  }
-  return bounds;
-}
+inline QRgb Rgb(gdi::COLORREF color) { return gdi::internal::ToQRgb(forms::ResolveColor(color)); }
 
 inline bool SameRegion(const QImage& a, const QImage& b, const QRect& area) {
   return a.copy(area).convertToFormat(QImage::Format_RGB32) ==
@@ -174,8 +151,6 @@ inline QRect PixelRect(int32_t left, int32_t top, int32_t width, int32_t height)
   return QRect(left / k, top / k, width / k, height / k);
 }
 
-inline int PixelSize(float points) { return int(std::lround(points * 96.0 / 72.0)); }
-
 inline void ExpectWindow(forms::Form& form, const ExpectedWindow& expected) {
   QWidget* window = WindowOf(form);
   ASSERT_NE(window, nullptr) << expected.title;
@@ -226,7 +201,7 @@ inline void ExpectControl(forms::Form& form, const ExpectedControl& row) {
   EXPECT_FALSE(control.ControlFont().Italic() || control.ControlFont().Underline() ||
                control.ControlFont().Strikethrough());
   EXPECT_EQ(control.ControlFont().Charset(), row.charset);
-  EXPECT_EQ(QFontInfo(widget->font()).pixelSize(), PixelSize(row.fontSize));
+  EXPECT_EQ(QFontInfo(widget->font()).pixelSize(), forms::internal::PixelsFromPoints(row.fontSize));
 
   if (row.backColor != forms::kDefaultColor) {
     EXPECT_EQ(forms::ResolveColor(control.BackColor()), forms::ResolveColor(row.backColor));
