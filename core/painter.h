@@ -37,8 +37,8 @@ class Painter {
 
   Extent DrawBytes(forms::DrawingSurface& surface, int32_t x, int32_t y, const uint8_t* bytes,
                    int32_t count, bool draw) const;
-  void DrawBytesAdvance(forms::DrawingSurface& surface, int32_t& x, int32_t y,
-                        const uint8_t* bytes, int32_t count) const;
+  void DrawBytesAdvance(forms::DrawingSurface& surface, int32_t& x, int32_t y, const uint8_t* bytes,
+                        int32_t count) const;
   void DrawEntityText(forms::DrawingSurface& surface, std::string text, int32_t& x,
                       int32_t y) const;
 
