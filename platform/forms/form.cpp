@@ -194,12 +194,8 @@ void Form::Impl::ChainTabOrder(std::span<const ControlSpec> specs) {
     if (!TakesFocus(*control)) continue;
     QWidget* widget = control->impl().widget;
     if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+    if (firstFocus == nullptr) firstFocus = widget;
     previous = widget;
-  }
-  for (Control* control : TabOrder(controls, specs)) {
-    if (!TakesFocus(*control)) continue;
-    firstFocus = control->impl().widget;
-    break;
   }
 }
 
