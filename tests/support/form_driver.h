@@ -156,7 +156,7 @@ inline QRect PixelRect(int32_t left, int32_t top, int32_t width, int32_t height)
 inline void ExpectWindow(forms::Form& form, const ExpectedWindow& expected) {
   QWidget* window = WindowOf(form);
   ASSERT_NE(window, nullptr) << expected.title;
-  EXPECT_EQ(window->windowTitle(), QString::fromUtf8(expected.title));
+  EXPECT_EQ(window->windowTitle().toStdString(), expected.title);
   const QSize client(expected.clientWidth / forms::kTwipsPerPixel,
                      expected.clientHeight / forms::kTwipsPerPixel);
   EXPECT_EQ(window->size(), client);
