@@ -87,6 +87,8 @@ TEST_F(CharsetGrid, LooksLikeItsTable) {
       EXPECT_EQ(button->parentWidget()->objectName(), frame);
       EXPECT_EQ(test_support::CaptionOf(button), caption);
     }
+    EXPECT_TRUE(form.Get<forms::OptionButton>("optN", n).Value()) << "every switch starts OFF";
+    EXPECT_FALSE(form.Get<forms::OptionButton>("optY", n).Value());
   }
   auto& box = form.Get<forms::ListBox>("Box");
   ASSERT_EQ(box.ListCount(), int(kFaces.size()));
