@@ -1,48 +1,53 @@
-// The conversion tables of one Windows code page, built once from ICU and then only read, so
-// every conversion afterwards is a table lookup.
+// The conversion tables of one Windows code page: constant data generated at build time from
+// Microsoft's best-fit tables (data/bestfit*.txt, by tools/bestfit_to_cpp.cpp), so every
+// conversion is a table lookup and nothing is built when a program starts.
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <unordered_map>
-#include <vector>
+#include <span>
 
 namespace codepage::detail {
 
 // The code of no character: 0xFF is a lead byte in no code page, so no real code has it.
 inline constexpr uint16_t kNoCode = 0xFFFF;
 
-class CodePageTable {
- public:
-  // Null for a code page this platform does not convert. Built on first use.
+inline constexpr uint8_t kLeadByteFlag = 1;
+inline constexpr uint8_t kTrailByteFlag = 2;
+
+struct CodePageTable {
+  int codePage;
+  int maxCharacterBytes;       // 1, or 2 for a double-byte code page
+  char16_t invalidCharacter;   // read for a byte sequence that is not valid (the table's udef)
+  uint8_t defaultByte;         // written for a character without a record (the table's def)
+  const char16_t* singleBytes;  // [256]; invalidCharacter for a byte without a record
+  const uint8_t* byteFlags;     // [256]; kLeadByteFlag, kTrailByteFlag
+  const uint8_t* pairRows;      // [256]; the row of each lead byte in `pairs`
+  const char16_t* pairs;        // [256 per lead byte]; invalidCharacter for a pair without a record
+  const uint16_t* codeBlockOf;  // [256]; the block of `codeBlocks` for each 256 characters
+  const uint16_t* codeBlocks;   // [256 per block]; defaultByte for a character without a record
+
+  // Null for a code page this platform does not convert.
   static const CodePageTable* For(int codePage);
 
-  bool IsLeadByte(uint8_t byte) const { return isLead_[byte]; }
-  // A byte that follows a lead byte in at least one assigned pair of this code page.
-  bool IsTrailByte(uint8_t byte) const { return isTrail_[byte]; }
-  // kInvalidCharacter for a byte or pair the code page leaves unassigned.
-  char32_t SingleByte(uint8_t byte) const { return single_[byte]; }
-  char32_t DoubleByte(uint8_t lead, uint8_t trail) const;
-  // The character's code, falling back to Windows' best fit and then "?".
-  uint16_t CodeOf(char32_t character) const;
-
-  // Used while building.
-  void SetSingleByte(uint8_t byte, char32_t character) { single_[byte] = character; }
-  void SetDoubleByte(uint8_t lead, uint8_t trail, char32_t character);
-  void SetLeadByte(uint8_t byte) { isLead_[byte] = true; }
-  void SetCode(char32_t character, uint16_t code);
-
-  CodePageTable();
-
- private:
-  uint16_t ExactCodeOf(char32_t character) const;
-
-  std::array<char32_t, 256> single_;
-  std::array<bool, 256> isLead_{};
-  std::array<bool, 256> isTrail_{};
-  std::vector<char32_t> pairs_;     // lead * 256 + trail; allocated for double-byte pages only
-  std::vector<uint16_t> bmpCodes_;  // code of each character of the Basic Multilingual Plane
-  std::unordered_map<char32_t, uint16_t> otherCodes_;  // characters beyond it
+  bool IsLeadByte(uint8_t byte) const { return byteFlags[byte] & kLeadByteFlag; }
+  // A byte that has a record after at least one lead byte of this code page.
+  bool IsTrailByte(uint8_t byte) const { return byteFlags[byte] & kTrailByteFlag; }
+  bool IsDoubleByte() const { return maxCharacterBytes == 2; }
+  char16_t SingleByte(uint8_t byte) const { return singleBytes[byte]; }
+  // `lead` must be a lead byte.
+  char16_t DoubleByte(uint8_t lead, uint8_t trail) const {
+    return pairs[size_t(pairRows[lead]) << 8 | trail];
+  }
+  // A single byte, or lead * 256 + trail; best fit included, defaultByte where the table has
+  // no record (every character beyond the Basic Multilingual Plane).
+  uint16_t CodeOf(char32_t character) const {
+    if (character > 0xFFFF) return defaultByte;
+    return codeBlocks[size_t(codeBlockOf[character >> 8]) << 8 | (character & 0xFF)];
+  }
 };
+
+// Defined by the generated source: one entry per table the build was given.
+std::span<const CodePageTable> GeneratedCodePageTables();
 
 }  // namespace codepage::detail
