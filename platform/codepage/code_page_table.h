@@ -17,9 +17,9 @@ inline constexpr uint8_t kTrailByteFlag = 2;
 
 struct CodePageTable {
   int codePage;
-  int maxCharacterBytes;       // 1, or 2 for a double-byte code page
-  char16_t invalidCharacter;   // read for a byte sequence that is not valid (the table's udef)
-  uint8_t defaultByte;         // written for a character without a record (the table's def)
+  int maxCharacterBytes;        // 1, or 2 for a double-byte code page
+  char16_t invalidCharacter;    // read for a byte sequence that is not valid (the table's udef)
+  uint8_t defaultByte;          // written for a character without a record (the table's def)
   const char16_t* singleBytes;  // [256]; invalidCharacter for a byte without a record
   const uint8_t* byteFlags;     // [256]; kLeadByteFlag, kTrailByteFlag
   const uint8_t* pairRows;      // [256]; the row of each lead byte in `pairs`

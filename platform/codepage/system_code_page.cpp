@@ -53,7 +53,8 @@ int ReadFromEnvironment() {
   if (!value || !*value) return kTargetSystemCodePage;
   const int codePage = ParseCodePage(value);
   if (IsUsableAsSystemCodePage(codePage)) return codePage;
-  std::fprintf(stderr, "ANSI_CODEPAGE=\"%s\" is not a code page this platform supports (%s); using %d\n",
+  std::fprintf(stderr,
+               "ANSI_CODEPAGE=\"%s\" is not a code page this platform supports (%s); using %d\n",
                Printable(value).c_str(), SupportedList().c_str(), kTargetSystemCodePage);
   return kTargetSystemCodePage;
 }

@@ -50,7 +50,8 @@ BestFitTable ReadTable(int codePage) {
   size_t nextLead = 0;
   int currentLead = -1;
   int left = 0;  // records left in the current section
-  for (const auto& f : FieldsOf(CODEPAGE_BESTFIT_DIR "/bestfit" + std::to_string(codePage) + ".txt")) {
+  for (const auto& f :
+       FieldsOf(CODEPAGE_BESTFIT_DIR "/bestfit" + std::to_string(codePage) + ".txt")) {
     const auto number = [&](size_t i) { return int(std::stoul(f.at(i), nullptr, 0)); };
     if (f[0] == "CPINFO") {
       table.def = char32_t(number(2));
@@ -70,7 +71,9 @@ BestFitTable ReadTable(int codePage) {
       if (section == Section::kPairs && left == 0) section = Section::kRanges;
       --left;
       switch (section) {
-        case Section::kSingle: table.singleBytes[first] = char32_t(second); break;
+        case Section::kSingle:
+          table.singleBytes[first] = char32_t(second);
+          break;
         case Section::kRanges:
           for (int lead = first; lead <= second; ++lead) {
             leadsInOrder.push_back(lead);
@@ -81,8 +84,12 @@ BestFitTable ReadTable(int codePage) {
           table.pairs[currentLead << 8 | first] = char32_t(second);
           table.trail[size_t(first)] = true;
           break;
-        case Section::kCodes: table.codes[first] = second; break;
-        case Section::kNone: ADD_FAILURE() << "record outside a section"; break;
+        case Section::kCodes:
+          table.codes[first] = second;
+          break;
+        case Section::kNone:
+          ADD_FAILURE() << "record outside a section";
+          break;
       }
     }
   }
@@ -118,8 +125,9 @@ class Differences {
   template <typename Got, typename Want>
   void Check(const Got& got, const Want& want, const std::string& what) {
     if (got == want) return;
-    if (++count_ <= 10) ADD_FAILURE() << what << ": " << testing::PrintToString(got) << ", table "
-                                      << testing::PrintToString(want);
+    if (++count_ <= 10)
+      ADD_FAILURE() << what << ": " << testing::PrintToString(got) << ", table "
+                    << testing::PrintToString(want);
   }
   int count() const { return count_; }
 
@@ -165,8 +173,8 @@ TEST_P(BestFitTablesTest, EveryPairOfBytesIsTheTables) {
   Differences differences;
   for (int first = 0; first < 256; ++first) {
     for (int second = 0; second < 256; ++second) {
-      const std::string what = "code page " + std::to_string(codePage) + ", bytes " +
-                               Hex(first) + " " + Hex(second);
+      const std::string what =
+          "code page " + std::to_string(codePage) + ", bytes " + Hex(first) + " " + Hex(second);
       const std::u32string want = PairOf(table, first, second);
       differences.Check(Decode(codePage, {uint8_t(first), uint8_t(second)}), want, what);
       // Chr of a double-byte code is the pair's character; a code that is no pair is none.
@@ -189,8 +197,8 @@ TEST_P(BestFitTablesTest, EveryCharacterOfTheBasicPlaneIsTheTables) {
     const std::string what = "code page " + std::to_string(codePage) + ", U+" + Hex(character);
     const int code = CodeOf(table, character);
     differences.Check(int(CodeOfCharacter(codePage, char32_t(character))), code, what);
-    std::string bytes = code > 0xFF ? std::string{char(code >> 8), char(code & 0xFF)}
-                                    : std::string(1, char(code));
+    std::string bytes =
+        code > 0xFF ? std::string{char(code >> 8), char(code & 0xFF)} : std::string(1, char(code));
     differences.Check(UnicodeToBytes(codePage, std::u32string(1, char32_t(character))), bytes,
                       what);
   }

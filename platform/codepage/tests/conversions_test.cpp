@@ -54,11 +54,11 @@ TEST(BytesToUnicodeTest, ReadsSingleBytesAndPairs) {
       {932, {0x41, 0x82}, U"A\u30FB"},         // lone lead byte at the end
       {932, {0x82, 0x20, 0x41}, U"\u30FB A"},  // a byte that cannot follow a lead is read alone
       {932, {0x81, 0x0D, 0x0A}, U"\u30FB\r\n"},
-      {932, {0x85, 0x41, 0x41}, U"\u30FBA"},   // unassigned pair: one character
-      {932, {0xF0, 0x40}, U"\uE000"},          // user-defined area, as on Windows
-      {950, {0xA4, 0x40, 0x41}, U"\u4E00A"},   // "一"
-      {950, {0xA4}, U"?"},                      // "?" is 950's replacement character
-      {950, {0xA3, 0xC0, 0x41}, U"?A"},         // unassigned pair
+      {932, {0x85, 0x41, 0x41}, U"\u30FBA"},  // unassigned pair: one character
+      {932, {0xF0, 0x40}, U"\uE000"},         // user-defined area, as on Windows
+      {950, {0xA4, 0x40, 0x41}, U"\u4E00A"},  // "一"
+      {950, {0xA4}, U"?"},                    // "?" is 950's replacement character
+      {950, {0xA3, 0xC0, 0x41}, U"?A"},       // unassigned pair
       {950, {0x80, 0xFF}, U"\u0080\uF8F8"},
       {kSymbol, {0x20, 0x41, 0x80, 0xFF}, U"\u0020\u0041\u0080\u00FF"},
       {0, {0x82, 0xA0}, U"\u3042"},  // 0: the system code page (932 here)
@@ -100,8 +100,8 @@ TEST(UnicodeToBytesTest, WritesCodesWithWindowsBestFit) {
       {1252, U"\u0101\u0141\u221E", "aL8"},  // ā, Ł, ∞
       {1252, U"\u1EA0\u1EA5", "??"},         // Ạ, ấ: no record, so no base letter either
       {932, U"\u00E9\u00C9\u00FC", "eEu"},   // é best fits to "e"
-      {932, U"a\u00A9b\u00A6", "acb|"},       // ©, ¦
-      {932, U"a\u2014b", "a?b"},              // the em dash has no record; U+2015 has 0x815C
+      {932, U"a\u00A9b\u00A6", "acb|"},      // ©, ¦
+      {932, U"a\u2014b", "a?b"},             // the em dash has no record; U+2015 has 0x815C
       {932, U"\u2015\u221E", "\x81\x5C\x81\x87"},
       {932, U"\u3042\u3000", "\x82\xA0\x81\x40"},
       {932, U"\u0080\uF8F0\uF8F1\uF8F2\uF8F3", "\x80\xA0\xFD\xFE\xFF"},

@@ -37,7 +37,8 @@ struct CodePage {
 
 class Reader {
  public:
-  Reader(const std::string& path, std::vector<Line> lines) : path_(path), lines_(std::move(lines)) {}
+  Reader(const std::string& path, std::vector<Line> lines)
+      : path_(path), lines_(std::move(lines)) {}
 
   const Line& Next() {
     if (next_ >= lines_.size()) throw std::runtime_error(path_ + ": ends before ENDCODEPAGE");
@@ -153,7 +154,8 @@ class Writer {
  public:
   explicit Writer(std::ostream& out) : out_(out) {}
 
-  void Array(const std::string& type, const std::string& name, const std::vector<uint16_t>& values) {
+  void Array(const std::string& type, const std::string& name,
+             const std::vector<uint16_t>& values) {
     out_ << "constexpr " << type << ' ' << name << '[' << values.size() << "] = {";
     for (size_t i = 0; i < values.size(); ++i) {
       out_ << (i % 12 == 0 ? "\n   " : "") << " 0x" << std::hex << values[i] << std::dec << ',';
@@ -203,16 +205,18 @@ class Writer {
       blockOf[size_t(high)] = uint16_t(index);
     }
     std::vector<uint16_t> all;
-    for (const std::vector<uint16_t>& block : blocks) all.insert(all.end(), block.begin(), block.end());
+    for (const std::vector<uint16_t>& block : blocks)
+      all.insert(all.end(), block.begin(), block.end());
     Array("uint16_t", prefix + "CodeBlockOf", blockOf);
     Array("uint16_t", prefix + "CodeBlocks", all);
   }
 
   void Entry(const CodePage& page) {
     const std::string p = "k" + std::to_string(page.number);
-    out_ << "    {" << page.number << ", " << page.maxBytes << ", 0x" << std::hex << page.invalidCharacter << ", 0x"
-         << page.defaultByte << std::dec << ", " << p << "SingleBytes, " << p << "ByteFlags, "
-         << p << "PairRows, " << p << "Pairs, " << p << "CodeBlockOf, " << p << "CodeBlocks},\n";
+    out_ << "    {" << page.number << ", " << page.maxBytes << ", 0x" << std::hex
+         << page.invalidCharacter << ", 0x" << page.defaultByte << std::dec << ", " << p
+         << "SingleBytes, " << p << "ByteFlags, " << p << "PairRows, " << p << "Pairs, " << p
+         << "CodeBlockOf, " << p << "CodeBlocks},\n";
   }
 
  private:
@@ -220,7 +224,8 @@ class Writer {
 };
 
 void Write(std::ostream& out, const std::vector<CodePage>& pages) {
-  out << "// Generated at build time by bestfit_to_cpp from Microsoft's best-fit tables; do not edit.\n"
+  out << "// Generated at build time by bestfit_to_cpp from Microsoft's best-fit tables; do not "
+         "edit.\n"
          "#include <span>\n\n"
          "#include \"platform/codepage/code_page_table.h\"\n\n"
          "namespace codepage::detail {\nnamespace {\n\n";
