@@ -6,6 +6,7 @@
 // Any record that does not fit the format stops the build with the file and line at fault:
 // a table that is silently short would convert wrongly without a sign.
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -55,10 +56,11 @@ class Reader {
     return numbers;
   }
 
-  // A record of two numbers, each at most `limit`.
+  // A record of two numbers, at most `firstLimit` and `secondLimit`.
   std::pair<long, long> Record(long firstLimit, long secondLimit) {
     const Line& line = Next();
-    if (line.fields.size() != 2) Fail(line, "expected a record of two numbers");
+    if (line.fields.size() != 2 || !std::isdigit(static_cast<unsigned char>(line.fields[0][0])))
+      Fail(line, "expected a record of two numbers, found \"" + line.fields[0] + "\"");
     const long first = Number(line, line.fields[0]);
     const long second = Number(line, line.fields[1]);
     if (first > firstLimit || second > secondLimit) Fail(line, "value out of range");
