@@ -35,7 +35,7 @@ struct CodePageTable {
   bool IsTrailByte(uint8_t byte) const { return byteFlags[byte] & kTrailByteFlag; }
   bool IsDoubleByte() const { return maxCharacterBytes == 2; }
   char16_t SingleByte(uint8_t byte) const { return singleBytes[byte]; }
-  // `lead` must be a lead byte.
+  // Meaningful for a lead byte only; any other byte still reads inside the table.
   char16_t DoubleByte(uint8_t lead, uint8_t trail) const {
     return pairs[size_t(pairRows[lead]) << 8 | trail];
   }

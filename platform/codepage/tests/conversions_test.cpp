@@ -34,6 +34,21 @@ TEST(CharsetTest, TheCodePagesOfTheCharsetsAreSupported) {
     EXPECT_FALSE(IsSupportedCodePage(codePage)) << codePage;
 }
 
+TEST(LeadByteTest, OnlyTheDoubleByteCodePagesHaveLeadBytes) {
+  SystemCodePageScope scope(932);
+  EXPECT_TRUE(IsLeadByte(932, 0x81));
+  EXPECT_FALSE(IsLeadByte(932, 0xA0));
+  EXPECT_TRUE(IsLeadByte(950, 0xFE));
+  EXPECT_FALSE(IsLeadByte(950, 0xFF));
+  EXPECT_TRUE(IsLeadByte(0, 0x81));  // the system's, 932 here
+  for (int codePage : {1252, kSymbol, 437}) {
+    EXPECT_FALSE(IsDoubleByteCodePage(codePage)) << codePage;
+    for (int byte = 0; byte < 256; ++byte) EXPECT_FALSE(IsLeadByte(codePage, uint8_t(byte)));
+  }
+  EXPECT_TRUE(IsDoubleByteCodePage(0));
+  EXPECT_TRUE(IsDoubleByteCodePage(950));
+}
+
 struct DecodeCase {
   int codePage;
   std::vector<uint8_t> bytes;
