@@ -3,6 +3,7 @@
 // Runtime strings are UTF-8; "a character" is one Unicode code point. Byte conversions follow
 // Microsoft's published best-fit tables for 932, 1252 and 950 exactly, in both directions (the
 // tables are compiled in as constant data), so text comes out as it would on the real system.
+// This part uses nothing but the standard library (and, inside, ICU's header-only UTF-8 macros).
 #pragma once
 
 #include <cstddef>
