@@ -8,10 +8,10 @@
 #include <unicode/ucnv.h>
 #include <unicode/uset.h>
 
-#include "platform/codepage/code_page_table.h"
+#include "platform/codepage/internal/code_page_table.h"
 #include "platform/codepage/utf8.h"
 
-namespace codepage::detail {
+namespace codepage::internal {
 namespace {
 
 // A single byte that Windows maps although ICU's converter leaves it unassigned, in both
@@ -170,4 +170,4 @@ const CodePageTable* CodePageTable::For(int codePage) {
   return nullptr;
 }
 
-}  // namespace codepage::detail
+}  // namespace codepage::internal

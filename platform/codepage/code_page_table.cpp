@@ -1,4 +1,4 @@
-#include "platform/codepage/code_page_table.h"
+#include "platform/codepage/internal/code_page_table.h"
 
 #include <iterator>
 
@@ -8,7 +8,7 @@
 
 #include "platform/codepage/utf8.h"
 
-namespace codepage::detail {
+namespace codepage::internal {
 namespace {
 
 constexpr uint16_t kQuestionMark = 0x3F;
@@ -69,4 +69,4 @@ uint16_t CodePageTable::CodeOf(char32_t character) const {
   return baseCode != kNoCode ? baseCode : kQuestionMark;
 }
 
-}  // namespace codepage::detail
+}  // namespace codepage::internal

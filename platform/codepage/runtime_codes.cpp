@@ -1,13 +1,13 @@
 // The runtime's Chr and Asc, which turn codes into characters and back through the system code
 // page.
-#include "platform/codepage/code_page_table.h"
 #include "platform/codepage/codepage.h"
+#include "platform/codepage/internal/code_page_table.h"
 #include "platform/codepage/utf8.h"
 
 namespace codepage {
 namespace {
 
-using detail::CodePageTable;
+using internal::CodePageTable;
 
 // The character a code stands for, or U+0000 when it stands for none: a lone lead byte, an
 // unassigned code, or a code above 0xFF whose high byte is no lead byte.

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/codepage/code_page_table.h"
 #include "platform/codepage/codepage.h"
+#include "platform/codepage/internal/code_page_table.h"
 
 namespace codepage {
 namespace {
@@ -75,7 +75,7 @@ void SetSystemCodePageForTesting(int codePage) {
 }
 
 bool IsSupportedCodePage(int codePage) {
-  return codePage == kSymbol || detail::CodePageTable::For(codePage) != nullptr;
+  return codePage == kSymbol || internal::CodePageTable::For(codePage) != nullptr;
 }
 
 }  // namespace codepage

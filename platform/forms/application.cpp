@@ -7,7 +7,7 @@
 #include <QStyleFactory>
 
 #include "platform/fonts/font_setup.h"
-#include "platform/forms/forms_internal.h"
+#include "platform/forms/internal/forms_internal.h"
 
 namespace forms {
 

@@ -7,8 +7,8 @@
 #include <QSignalBlocker>
 #include <QTextDocument>
 
-#include "platform/forms/forms_internal.h"
-#include "platform/forms/widgets.h"
+#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/widgets.h"
 
 namespace forms::internal {
 
@@ -115,7 +115,7 @@ QWidget* MakeListBox(Form::Impl& form, const Control::Impl& impl, QWidget* paren
   auto* list = new ListBoxWidget(parent);
   FillWith(list, impl.backColor, QPalette::Base);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setTextElideMode(Qt::ElideNone);  // cut at the edge, with no ellipsis
+  list->setTextElideMode(Qt::ElideNone);                       // cut at the edge, with no ellipsis
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // long entries are cut, as there
   auto lastRow = std::make_shared<int>(-1);
   QObject::connect(list, &QListWidget::itemSelectionChanged,

@@ -10,8 +10,8 @@
 #include <stdexcept>
 
 #include "platform/fonts/font_setup.h"
-#include "platform/forms/forms_internal.h"
-#include "platform/forms/widgets.h"
+#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/widgets.h"
 
 namespace forms {
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace codepage::detail {
+namespace codepage::internal {
 
 // The code of no character: 0xFF is a lead byte in no code page, so no real code has it.
 inline constexpr uint16_t kNoCode = 0xFFFF;
@@ -45,4 +45,4 @@ class CodePageTable {
   std::unordered_map<char32_t, uint16_t> otherCodes_;  // characters beyond it
 };
 
-}  // namespace codepage::detail
+}  // namespace codepage::internal
