@@ -12,6 +12,10 @@
 
 namespace forms {
 
+namespace internal {
+struct Insides;  // the runtime's own way to the state behind its public objects
+}  // namespace internal
+
 enum class ControlKind { CommandButton, OptionButton, Frame, TextBox, ListBox, PictureBox };
 
 inline constexpr int16_t kNoIndex = -1;
@@ -74,9 +78,9 @@ class Control {
   bool HasFocus() const;
 
   struct Impl;
-  Impl& impl() { return *impl_; }
 
  protected:
+  friend struct internal::Insides;
   explicit Control(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };

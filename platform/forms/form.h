@@ -66,12 +66,12 @@ class Form : public Surface {
   void OnKeyPress(std::string_view name, KeyHandler handler);
 
   struct Impl;
-  Impl& formImpl() { return *formImpl_; }
 
  protected:
   void Changed() override;
 
  private:
+  friend struct internal::Insides;
   std::unique_ptr<Impl> formImpl_;
 };
 

@@ -214,7 +214,7 @@ void Surface::ResizePixels(int widthPixels, int heightPixels) {
 
 namespace internal {
 
-const QImage& SurfaceImage(const Surface& surface) { return surface.impl().image; }
+const QImage& SurfaceImage(const Surface& surface) { return Insides::SurfaceOf(surface).image; }
 
 }  // namespace internal
 

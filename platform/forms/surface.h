@@ -15,6 +15,10 @@ inline constexpr int kTwipsPerPixel = 15;
 
 enum class ScaleMode : int16_t { Twips = 1, Pixels = 3 };
 
+namespace internal {
+struct Insides;  // the runtime's own way to the state behind its public objects
+}  // namespace internal
+
 class Surface : public DrawingSurface {
  public:
   // An offscreen surface of the given size in pixels, filled with BackColor.
@@ -68,14 +72,13 @@ class Surface : public DrawingSurface {
   void ResizePixels(int widthPixels, int heightPixels);  // keeps what was painted
 
   struct Impl;
-  Impl& impl() { return *impl_; }
-  const Impl& impl() const { return *impl_; }
 
  protected:
   // The widget showing this surface repaints itself after each change.
   virtual void Changed() {}
 
  private:
+  friend struct internal::Insides;
   std::unique_ptr<Impl> impl_;
 };
 
