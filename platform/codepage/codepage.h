@@ -3,6 +3,9 @@
 // Runtime strings are UTF-8; "a character" is one Unicode code point. Byte conversions follow
 // Windows (ICU's converters plus Microsoft's best-fit additions), so text comes out as it would
 // on the real system.
+//
+// Part platform/codepage: code pages and UTF-8. Uses ICU, inside only, and no other part.
+// Public: codepage.h, utf8.h. Internal (this part and its tests): platform/codepage/internal/.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,10 @@
 // A surface that keeps everything painted on it in a backing image: the window's client area,
 // a picture box, or (on its own) an offscreen surface for tests and benchmarks.
+//
+// Part platform/forms: the forms runtime (windows, controls, surfaces, program start). Uses
+// platform/gdi and platform/codepage, and Qt Widgets inside only. Public: application.h,
+// controls.h, drawing_surface.h, form.h, runtime.h, std_font.h, surface.h; none holds a Qt type.
+// Internal (this part and the tests): platform/forms/internal/.
 #pragma once
 
 #include <cstdint>
