@@ -6,7 +6,7 @@
 
 namespace robustness {
 
-std::vector<Painted> StartAndPaint() {
+std::vector<Painted> StartAndPaintBytelab() {
   auto form = std::make_unique<bytelab::Form1>();
   form->Load();
   std::vector<Painted> painted;

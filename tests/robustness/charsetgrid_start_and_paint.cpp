@@ -6,7 +6,7 @@
 
 namespace robustness {
 
-std::vector<Painted> StartAndPaint() {
+std::vector<Painted> StartAndPaintCharsetgrid() {
   auto form = std::make_unique<charsetgrid::Form1>();
   form->Load();
   auto& box = form->Get<forms::ListBox>("Box");

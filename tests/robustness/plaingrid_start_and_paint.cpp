@@ -6,7 +6,7 @@
 
 namespace robustness {
 
-std::vector<Painted> StartAndPaint() {
+std::vector<Painted> StartAndPaintPlaingrid() {
   auto form = std::make_unique<plaingrid::Form1>();
   form->Load();
   auto& box = form->Get<forms::ListBox>("box");

@@ -6,7 +6,7 @@
 
 namespace robustness {
 
-std::vector<Painted> StartAndPaint() {
+std::vector<Painted> StartAndPaintSamplepage() {
   auto form = std::make_unique<samplepage::Form1>();
   form->Load();  // the page is painted at load
   ProcessEvents();

@@ -6,7 +6,7 @@
 
 namespace robustness {
 
-std::vector<Painted> StartAndPaint() {
+std::vector<Painted> StartAndPaintSymbolgrid() {
   auto form = std::make_unique<symbolgrid::Form1>();
   form->Load();
   Click(QStringLiteral("Command1"));  // "Start" paints the grid
