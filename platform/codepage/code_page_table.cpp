@@ -1,6 +1,6 @@
-#include "platform/codepage/code_page_table.h"
+#include "platform/codepage/internal/code_page_table.h"
 
-namespace codepage::detail {
+namespace codepage::internal {
 
 const CodePageTable* CodePageTable::For(int codePage) {
   for (const CodePageTable& table : GeneratedCodePageTables()) {
@@ -9,4 +9,4 @@ const CodePageTable* CodePageTable::For(int codePage) {
   return nullptr;
 }
 
-}  // namespace codepage::detail
+}  // namespace codepage::internal

@@ -3,7 +3,10 @@
 // Runtime strings are UTF-8; "a character" is one Unicode code point. Byte conversions follow
 // Microsoft's published best-fit tables for 932, 1252 and 950 exactly, in both directions (the
 // tables are compiled in as constant data), so text comes out as it would on the real system.
-// This part uses nothing but the standard library (and, inside, ICU's header-only UTF-8 macros).
+//
+// Part platform/codepage: code pages and UTF-8. Uses ICU's header-only UTF-8 macros, inside only,
+// and no other part. Public: codepage.h, utf8.h. Internal (this part and its tests):
+// platform/codepage/internal/.
 #pragma once
 
 #include <cstddef>

@@ -1,12 +1,12 @@
-#include "platform/codepage/code_page_table.h"
 #include "platform/codepage/codepage.h"
+#include "platform/codepage/internal/code_page_table.h"
 #include "platform/codepage/utf8.h"
 
 namespace codepage {
 namespace {
 
-using detail::CodePageTable;
-using detail::kNoCode;
+using internal::CodePageTable;
+using internal::kNoCode;
 
 constexpr uint16_t kQuestionMark = 0x3F;
 

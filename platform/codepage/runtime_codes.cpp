@@ -1,13 +1,13 @@
 // The runtime's Chr and Asc, which turn codes into characters and back through the system code
 // page.
-#include "platform/codepage/code_page_table.h"
 #include "platform/codepage/codepage.h"
+#include "platform/codepage/internal/code_page_table.h"
 #include "platform/codepage/utf8.h"
 
 namespace codepage {
 namespace {
 
-using detail::CodePageTable;
+using internal::CodePageTable;
 
 // The character a code stands for: a byte's, or a lead and trail byte's as the table reads
 // them (so the table's replacement character for a pair without a record). U+0000 when the

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/codepage/code_page_table.h"
 #include "platform/codepage/codepage.h"
+#include "platform/codepage/internal/code_page_table.h"
 
 namespace codepage {
 namespace {
@@ -43,7 +43,7 @@ std::string Printable(std::string_view value) {
 // "932, 1252, 950": the code pages the build has tables for.
 std::string SupportedList() {
   std::string list;
-  for (const detail::CodePageTable& table : detail::GeneratedCodePageTables())
+  for (const internal::CodePageTable& table : internal::GeneratedCodePageTables())
     list += (list.empty() ? "" : ", ") + std::to_string(table.codePage);
   return list;
 }
@@ -82,7 +82,7 @@ void SetSystemCodePageForTesting(int codePage) {
 }
 
 bool IsSupportedCodePage(int codePage) {
-  return codePage == kSymbol || detail::CodePageTable::For(codePage) != nullptr;
+  return codePage == kSymbol || internal::CodePageTable::For(codePage) != nullptr;
 }
 
 }  // namespace codepage

@@ -1,5 +1,5 @@
 // Build-time generator: turns Microsoft's best-fit tables (data/bestfit*.txt) into the constant
-// C++ tables of code_page_table.h, so that no program builds a table when it starts.
+// C++ tables of internal/code_page_table.h, so that no program builds a table when it starts.
 //
 //   bestfit_to_cpp OUTPUT.cpp bestfit932.txt bestfit1252.txt ...
 //
@@ -229,15 +229,15 @@ void Write(std::ostream& out, const std::vector<CodePage>& pages) {
   out << "// Generated at build time by bestfit_to_cpp from Microsoft's best-fit tables; do not "
          "edit.\n"
          "#include <span>\n\n"
-         "#include \"platform/codepage/code_page_table.h\"\n\n"
-         "namespace codepage::detail {\nnamespace {\n\n";
+         "#include \"platform/codepage/internal/code_page_table.h\"\n\n"
+         "namespace codepage::internal {\nnamespace {\n\n";
   Writer writer(out);
   for (const CodePage& page : pages) writer.Page(page);
   out << "\nconstexpr CodePageTable kTables[] = {\n";
   for (const CodePage& page : pages) writer.Entry(page);
   out << "};\n\n}  // namespace\n\n"
          "std::span<const CodePageTable> GeneratedCodePageTables() { return kTables; }\n\n"
-         "}  // namespace codepage::detail\n";
+         "}  // namespace codepage::internal\n";
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-namespace codepage::detail {
+namespace codepage::internal {
 
 // The code of no character: 0xFF is a lead byte in no code page, so no real code has it.
 inline constexpr uint16_t kNoCode = 0xFFFF;
@@ -50,4 +50,4 @@ struct CodePageTable {
 // Defined by the generated source: one entry per table the build was given.
 std::span<const CodePageTable> GeneratedCodePageTables();
 
-}  // namespace codepage::detail
+}  // namespace codepage::internal
