@@ -1,5 +1,8 @@
 // Draws byte sequences on a surface through the drawing layer with an explicit character set,
 // and measures them, so calls can be chained along a line.
+//
+// Part core: the character-code logic the programs share. Uses the public headers of
+// platform/codepage and platform/forms, nothing internal and no Qt.
 #pragma once
 
 #include <cstdint>

@@ -55,7 +55,7 @@ QImage Label(const std::string& text) {
   return InkOf(test_support::ClientPicture(surface), QRect(0, 0, 80, 40));
 }
 
-class CharsetGrid : public test_support::LoadedWindow<Form1> {
+class CharsetGrid : public test_support::LoadedWindow<charsetgrid::Form1> {
  protected:
   void Pick(int entry) { test_support::ClickListEntry(form, "Box", entry); }
   void Switch(const char* name, int16_t index) {

@@ -1,4 +1,8 @@
 // UTF-8 reading and writing for the runtime's strings.
+//
+// Part platform/codepage: code pages and UTF-8. Uses ICU's header-only UTF-8 macros, inside only,
+// and no other part. Public: codepage.h, utf8.h. Internal (this part and its tests):
+// platform/codepage/internal/.
 #pragma once
 
 #include <cstddef>
@@ -10,9 +14,6 @@ namespace codepage {
 // Marks a byte sequence that is not valid UTF-8. It counts as one character whose code lies
 // outside every code page's range, so callers that filter by code drop it.
 inline constexpr char32_t kInvalidCharacter = 0xFFFFFFFFu;
-
-// A code point that may stand in text: not a surrogate, not beyond U+10FFFF.
-constexpr bool IsScalarValue(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
 
 // Reads the character at `pos` and moves `pos` past it. An invalid or truncated sequence reads
 // as kInvalidCharacter and moves `pos` by one byte. `pos` must be < text.size().

@@ -9,10 +9,10 @@
 #include <cmath>
 
 #include "platform/forms/form.h"
-#include "platform/forms/forms_internal.h"
+#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/widgets.h"
 #include "platform/forms/runtime.h"
-#include "platform/forms/widgets.h"
-#include "platform/gdi/image_dc.h"
+#include "platform/gdi/internal/image_dc.h"
 
 namespace forms {
 

@@ -6,9 +6,9 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
-#include "platform/gdi/image_dc.h"
-#include "platform/gdi/objects.h"
-#include "platform/gdi/text_run.h"
+#include "platform/gdi/internal/image_dc.h"
+#include "platform/gdi/internal/objects.h"
+#include "platform/gdi/internal/text_run.h"
 
 namespace gdi {
 

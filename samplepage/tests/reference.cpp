@@ -2,9 +2,9 @@
 
 #include <QColor>
 
+#include "platform/forms/internal/surface_image.h"
 #include "platform/forms/runtime.h"
-#include "platform/forms/surface_image.h"
-#include "platform/gdi/image_dc.h"
+#include "platform/gdi/internal/image_dc.h"
 
 namespace samplepage_test {
 

@@ -32,7 +32,7 @@ constexpr int kPitch = 32;
 
 int RowTop(int r) { return kPitch * r + 2; }
 
-class SymbolGrid : public test_support::LoadedWindow<Form1> {
+class SymbolGrid : public test_support::LoadedWindow<symbolgrid::Form1> {
  protected:
   void Start() { test_support::Click(form, "Command1"); }
   QImage Picture() const { return test_support::ClientPicture(form); }

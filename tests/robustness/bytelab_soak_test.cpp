@@ -25,7 +25,7 @@ void ShowBothHalves() {
 }
 
 TEST(Soak, ThousandShowsOfBothHalvesLeaveNothingBehind) {
-  Form1 form;
+  bytelab::Form1 form;
   form.Load();
   auto& box = form.Get<forms::ListBox>("box");
   // Every face with every style once, so that all caches are as full as they will get.

@@ -23,7 +23,7 @@ constexpr int kCellHeight = 23;  // 14.25 pt x 1.6: what the painter asks for ev
 constexpr long kMemorySlack = 512 * 1024;
 
 TEST(Soak, ThousandGridRepaintsLeaveNothingBehind) {
-  Form1 form;
+  charsetgrid::Form1 form;
   form.Load();
   auto& box = form.Get<forms::ListBox>("Box");
   // Once through every face with every switch combination first: from then on the platform's

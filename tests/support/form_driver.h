@@ -25,9 +25,9 @@
 
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
-#include "platform/forms/forms_internal.h"
-#include "platform/forms/surface_image.h"
-#include "platform/gdi/image_dc.h"
+#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/surface_image.h"
+#include "platform/gdi/internal/image_dc.h"
 #include "support/ink.h"
 
 namespace test_support {

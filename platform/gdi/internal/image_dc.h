@@ -1,5 +1,5 @@
-// Platform-internal: device contexts over a surface's backing image. Only platform/ includes
-// this header; it is the one place where the drawing layer meets Qt's types.
+// Platform-internal: device contexts over a surface's backing image, and the pixel a colour
+// becomes in it. For platform/ and the tests, which look at the same images.
 #pragma once
 
 #include <QRgb>
