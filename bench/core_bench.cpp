@@ -125,9 +125,6 @@ void BM_DecodeEntityTextMemory(benchmark::State& state) {
   state.counters["peak_rss_growth_MiB"] = double(growth) / (1 << 20);
   state.counters["growth_per_input_and_output"] = double(growth) / unavoidable;
 }
-BENCHMARK(BM_DecodeEntityTextMemory)
-    ->Arg(64 << 20)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeEntityTextMemory)->Arg(64 << 20)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

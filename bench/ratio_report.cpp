@@ -45,7 +45,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
 
 bool RatioReporter::PrintRatios(std::FILE* out) const {
   bool allMet = true;
-  std::fprintf(out, "\n%-60s %9s %7s  %s\n", "ratio (CPU time)", "measured", "goal", "");
+  std::fprintf(out, "\n%-60s %9s %7s  %s\n", "ratio (CPU time, medians)", "measured", "goal", "");
   for (const RatioGoal& goal : RatioGoals()) {
     const auto num = nanoseconds_.find(goal.numerator);
     const auto den = nanoseconds_.find(goal.denominator);

@@ -41,7 +41,9 @@ uint64_t LoadWord(const char* p) {
 
 // The high bit of each byte below `n` (n <= 128) of a word with no high bits set. A byte is
 // flagged wrongly only above one flagged rightly, so the lowest flag is always exact.
-constexpr uint64_t BytesBelow(uint64_t word, uint8_t n) { return (word - kOnes * n) & ~word & kHighBits; }
+constexpr uint64_t BytesBelow(uint64_t word, uint8_t n) {
+  return (word - kOnes * n) & ~word & kHighBits;
+}
 // The high bit of each byte equal to `value`, with the same exact lowest flag.
 constexpr uint64_t BytesEqual(uint64_t word, uint8_t value) {
   const uint64_t x = word ^ (kOnes * value);

@@ -1,6 +1,10 @@
 #include "core/hex_parser.h"
 
 #include <array>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <string_view>
 
 namespace core {
@@ -54,10 +58,33 @@ const uint8_t* ReadToken(const uint8_t* p, const uint8_t* end, uint32_t& value) 
   return p;
 }
 
-// One test of three bytes together, not three branches; `p` has three bytes.
+// One test of three bytes together, not three branches; `p` has at least three bytes.
 bool IsTwoDigitsAndSpace(const uint8_t* p) {
   return (int(kClasses[p[0]] < kDigits) & int(kClasses[p[1]] < kDigits) & int(p[2] == ' ')) != 0;
 }
+
+// Five tokens of two digits and a space each, as a user types byte values, tested together:
+// text typed that way is read five tokens a step, with no branch inside. `p` has 16 bytes.
+constexpr int kTokensPerBlock = 5;
+#if defined(__SSE2__)
+bool IsRegularBlock(const uint8_t* p) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const auto inRange = [&](__m128i v, char low, char high) {
+    return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(char(low - 1))),
+                         _mm_cmplt_epi8(v, _mm_set1_epi8(char(high + 1))));
+  };
+  const __m128i lower = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+  const __m128i digits = _mm_or_si128(inRange(bytes, '0', '9'), inRange(lower, 'a', 'f'));
+  const __m128i spaces = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
+  constexpr int kSpaces = 0b100100100100100;  // bytes 2, 5, 8, 11, 14
+  constexpr int kDigits15 = 0b011011011011011;
+  constexpr int kFifteen = 0x7FFF;
+  return (_mm_movemask_epi8(spaces) & kFifteen) == kSpaces &&
+         (_mm_movemask_epi8(digits) & kFifteen) == kDigits15;
+}
+#else
+bool IsRegularBlock(const uint8_t*) { return false; }
+#endif
 
 }  // namespace
 
@@ -72,14 +99,21 @@ void ParseHexBytes(ByteSequence& bytes, int32_t& count, std::string text) {
   const auto* p = reinterpret_cast<const uint8_t*>(input.data());
   const uint8_t* const end = p + input.size();
   while (p < end && produced < capacity) {
-    if (*p == ' ') {
-      ++p;
+    uint32_t value = 0;
+    if (end - p >= 16 && capacity - produced >= kTokensPerBlock && IsRegularBlock(p)) {
+      for (int t = 0; t < kTokensPerBlock; ++t, p += 3) {
+        const uint32_t token = uint32_t(kClasses[p[0]]) * 16 + kClasses[p[1]];
+        out[produced] = uint8_t(token);
+        produced += IsByteCode(token) ? 1 : 0;
+      }
       continue;
     }
-    uint32_t value = 0;
     if (end - p >= 3 && IsTwoDigitsAndSpace(p)) {
       value = uint32_t(kClasses[p[0]]) * 16 + kClasses[p[1]];
       p += 3;
+    } else if (*p == ' ') {
+      ++p;
+      continue;
     } else {
       p = ReadToken(p, end, value);
     }

@@ -203,9 +203,12 @@ Bytes DecodeByTheRules(std::string_view text, const EntityTable& table, size_t c
       }
       const std::string_view name = text.substr(1, semicolon - 1);
       text.remove_prefix(semicolon + 1);
-      if (name == "nbsp") append(32);
-      else if (name == "quot") append(34);
-      else if (name == "amp") append(38);
+      if (name == "nbsp")
+        append(32);
+      else if (name == "quot")
+        append(34);
+      else if (name == "amp")
+        append(38);
       else {
         for (int slot = 128; slot < 256; ++slot) {
           if (table[size_t(slot)] == name) {
@@ -230,10 +233,35 @@ Bytes DecodeByTheRules(std::string_view text, const EntityTable& table, size_t c
 TEST_F(EntityDecoderTest, AgreesWithTheRulesOnRandomTexts) {
   // Pieces that stress the word-at-a-time reading: names of every length near eight, bytes
   // with the high bit beside ";" and "&", control characters, characters beyond ASCII.
-  const std::string_view pieces[] = {
-      "&", ";", "a", "Z", " ", "\t", "\x7F", "\xBB", "\xA6", "\xC3\xA9", "\xE3\x82\xAB", "\xFF",
-      "eacute", "permille", "amp", "nbsp", "quot", "AUML", "auml", "A0", "81", "&&", ";;",
-      "\x80;", ":", "\x00", "hellip", "frac34x", "iquest"};
+  const std::string_view pieces[] = {"&",
+                                     ";",
+                                     "a",
+                                     "Z",
+                                     " ",
+                                     "\t",
+                                     "\x7F",
+                                     "\xBB",
+                                     "\xA6",
+                                     "\xC3\xA9",
+                                     "\xE3\x82\xAB",
+                                     "\xFF",
+                                     "eacute",
+                                     "permille",
+                                     "amp",
+                                     "nbsp",
+                                     "quot",
+                                     "AUML",
+                                     "auml",
+                                     "A0",
+                                     "81",
+                                     "&&",
+                                     ";;",
+                                     "\x80;",
+                                     ":",
+                                     "\x00",
+                                     "hellip",
+                                     "frac34x",
+                                     "iquest"};
   std::mt19937 random(1252);
   for (int round = 0; round < 4000; ++round) {
     std::string text;

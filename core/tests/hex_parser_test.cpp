@@ -149,8 +149,28 @@ Bytes ParseByTheRules(std::string_view text, size_t capacity) {
 }
 
 TEST(HexParserTest, AgreesWithTheRulesOnRandomTexts) {
-  const std::string_view pieces[] = {" ", "  ", "0", "2", "7", "9", "a", "F", "f", "G", "g",
-                                     "x", "\t", "\n", "\r", ",", "\xC3\xA9", "\xFF", "41 ", "00"};
+  const std::string_view pieces[] = {" ",
+                                     "  ",
+                                     "0",
+                                     "2",
+                                     "7",
+                                     "9",
+                                     "a",
+                                     "F",
+                                     "f",
+                                     "G",
+                                     "g",
+                                     "x",
+                                     "\t",
+                                     "\n",
+                                     "\r",
+                                     ",",
+                                     "\xC3\xA9",
+                                     "\xFF",
+                                     "41 ",
+                                     "00",
+                                     "4A 20 7F 1F bf ",
+                                     "20 2G 41 42 43 "};
   std::mt19937 random(932);
   for (int round = 0; round < 4000; ++round) {
     std::string text;

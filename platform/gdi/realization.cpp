@@ -8,11 +8,11 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <string_view>
-#include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "platform/codepage/codepage.h"
@@ -106,8 +106,7 @@ struct CacheKey {
   static constexpr size_t kFields = offsetof(LOGFONTA, lfFaceName);
   explicit CacheKey(const LOGFONTA& record) {
     std::memcpy(bytes.data(), &record, kFields);
-    std::memcpy(bytes.data() + kFields, record.lfFaceName,
-                strnlen(record.lfFaceName, LF_FACESIZE));
+    std::memcpy(bytes.data() + kFields, record.lfFaceName, strnlen(record.lfFaceName, LF_FACESIZE));
     const int32_t codePage = codepage::SystemCodePage();
     std::memcpy(bytes.data() + kFields + LF_FACESIZE, &codePage, sizeof codePage);
   }
@@ -316,7 +315,8 @@ std::shared_ptr<const Realization> Realize(const LOGFONTA& record) {
   static auto& cache =
       *new std::unordered_map<CacheKey, std::shared_ptr<const Realization>, CacheKeyHash>;
   // A grid makes the same font for cell after cell: the last one is checked first.
-  static auto& last = *new std::pair<CacheKey, std::shared_ptr<const Realization>>(LOGFONTA{}, nullptr);
+  static auto& last =
+      *new std::pair<CacheKey, std::shared_ptr<const Realization>>(LOGFONTA{}, nullptr);
   CacheKey key(record);
   if (last.second != nullptr && last.first == key) return last.second;
   auto found = cache.find(key);
