@@ -1,5 +1,6 @@
 // TextOutA, DrawTextA and the text queries of a device context.
 #include <QColor>
+#include <QString>
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -176,7 +177,10 @@ bool DescribeFont(HFONT font, RealizedFont* out) {
   internal::FontObject* object = internal::FindFont(font);
   if (object == nullptr || out == nullptr) return false;
   const Realization& realization = object->realization();
-  out->family = realization.font(0).raw.familyName().toStdString();
+  // The toolkit tells apart families of one name from several foundries as "Name [Foundry]".
+  QString family = realization.font(0).raw.familyName();
+  if (family.endsWith(u']') && family.contains(u" [")) family.truncate(family.lastIndexOf(u" ["));
+  out->family = family.toStdString();
   out->charset = realization.face().charset;
   out->symbolFace = realization.face().kind == internal::FaceKind::kSymbolTable
                         ? realization.face().faceName
