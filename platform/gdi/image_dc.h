@@ -1,5 +1,6 @@
 // Platform-internal: device contexts over a surface's backing image. Only platform/ includes
-// this header; it is the one place where the drawing layer meets Qt's types.
+// this header; it is how the forms runtime hands the drawing layer a surface's image, and names
+// Qt's image type only by a forward declaration.
 #pragma once
 
 #include "platform/gdi/gdi.h"

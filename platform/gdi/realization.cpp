@@ -281,15 +281,16 @@ void Realization::ComputeMetrics(const LOGFONTA& record) {
 int Realization::SlotFor(const std::string& family) const {
   const auto found = slots_.find(family);
   if (found != slots_.end()) return found->second;
-  GlyphFont loaded =
-      LoadGlyphFont(family, metrics_.em, style_.weight >= kBoldWeight, style_.italic);
-  int slot = -1;
-  if (loaded.raw.isValid()) {
-    slot = int(fonts_.size());
-    fonts_.push_back(std::move(loaded));
-  }
+  const int slot =
+      AddSlot(LoadGlyphFont(family, metrics_.em, style_.weight >= kBoldWeight, style_.italic));
   slots_.emplace(family, slot);
   return slot;
+}
+
+int Realization::AddSlot(GlyphFont loaded) const {
+  if (!loaded.raw.isValid()) return -1;
+  fonts_.push_back(std::move(loaded));
+  return int(fonts_.size()) - 1;
 }
 
 Glyph Realization::Placed(int slot, uint32_t index) const {
@@ -318,9 +319,10 @@ bool Realization::GlyphIn(int slot, char32_t character, Glyph* glyph) const {
   return true;
 }
 
-// The face's missing-glyph box. Some styles' files leave their box empty (Liberation's italics,
-// Standard Symbols PS): the box then comes from the family's upright face of the same weight,
-// or for a symbol face from its table's families, so that every style shows one.
+// The face's missing-glyph box. Some files leave their box empty (Liberation Serif in every
+// style, Liberation Sans in its italics, Standard Symbols PS): the box then comes from the
+// family's upright face of the same weight, else from the first fallback face that has one (for
+// a symbol face, its table's families), so that every style shows one.
 Glyph Realization::MissingGlyph() const {
   if (!missingGlyph_) {
     missingGlyph_ = Placed(BoxSlot(), 0);
@@ -331,25 +333,20 @@ Glyph Realization::MissingGlyph() const {
 }
 
 int Realization::BoxSlot() const {
-  if (HasInk(fonts_.front().raw, 0)) return 0;
+  auto inked = [this](int slot) { return slot >= 0 && HasInk(fonts_[size_t(slot)].raw, 0); };
+  if (inked(0)) return 0;
   if (face_.kind == FaceKind::kText) {
-    const std::string upright = face_.family + '\n' + "upright";
-    auto found = slots_.find(upright);
-    if (found == slots_.end()) {
-      GlyphFont loaded = LoadGlyphFont(face_.family, metrics_.em, style_.weight >= kBoldWeight,
-                                       /*italic=*/false);
-      int slot = -1;
-      if (HasInk(loaded.raw, 0)) {
-        slot = int(fonts_.size());
-        fonts_.push_back(std::move(loaded));
-      }
-      found = slots_.emplace(upright, slot).first;
+    if (style_.italic) {
+      const int upright =
+          AddSlot(LoadGlyphFont(face_.family, metrics_.em, style_.weight >= kBoldWeight, false));
+      if (inked(upright)) return upright;
     }
-    if (found->second >= 0) return found->second;
+    for (const std::string& family : FallbackFamiliesFor(0, face_.charset)) {
+      if (const int slot = SlotFor(family); inked(slot)) return slot;
+    }
   } else if (face_.kind == FaceKind::kSymbolTable) {
     for (std::string_view family : fonts::kSymbolFamilies) {
-      const int slot = SlotFor(std::string(family));
-      if (slot >= 0 && HasInk(fonts_[size_t(slot)].raw, 0)) return slot;
+      if (const int slot = SlotFor(std::string(family)); inked(slot)) return slot;
     }
   }
   return 0;

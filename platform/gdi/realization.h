@@ -75,6 +75,7 @@ class Realization {
   Glyph LookUpSymbolCode(uint8_t code) const;
   bool GlyphIn(int slot, char32_t character, Glyph* glyph) const;
   int SlotFor(const std::string& family) const;  // loads the family at this size; -1 if absent
+  int AddSlot(GlyphFont loaded) const;           // its slot; -1 if it did not load
   Glyph MissingGlyph() const;
   int BoxSlot() const;  // the slot whose glyph 0 is the box drawn for a missing glyph
   Glyph Placed(int slot, uint32_t index) const;

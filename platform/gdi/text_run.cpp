@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "platform/codepage/codepage.h"
@@ -31,7 +32,21 @@ const std::array<char32_t, 256>& SingleByteTable(int codePage) {
   return table;
 }
 
-bool IsDoubleByte(int codePage) { return codePage == 932 || codePage == 950; }
+// Whether the code page reads some bytes in pairs, asked of the code page layer itself: a lead
+// byte and a trail byte read as one character there, as two anywhere else. Learnt once for
+// each code page.
+bool IsDoubleByte(int codePage) {
+  static std::map<int, bool> known;
+  const auto found = known.find(codePage);
+  if (found != known.end()) return found->second;
+  bool pairs = false;
+  for (int lead = 0x81; lead <= 0xFE && !pairs; ++lead) {
+    const uint8_t pair[2] = {uint8_t(lead), 0x40};
+    pairs = codepage::BytesToUnicode(codePage, pair, 2).size() == 1;
+  }
+  known.emplace(codePage, pairs);
+  return pairs;
+}
 
 std::vector<Glyph> GlyphsForSymbolBytes(const Realization& font, const uint8_t* bytes,
                                         size_t count) {
