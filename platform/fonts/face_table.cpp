@@ -1,4 +1,4 @@
-#include "platform/fonts/face_table.h"
+#include "platform/fonts/internal/face_table.h"
 
 #include <QString>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "platform/fonts/symbol_tables.h"
+#include "platform/fonts/internal/symbol_tables.h"
 
 #include <array>
 #include <cstdio>
@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/fonts/face_table.h"
 #include "platform/fonts/font_setup.h"
+#include "platform/fonts/internal/face_table.h"
 
 namespace fonts {
 

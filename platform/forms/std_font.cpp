@@ -1,6 +1,6 @@
 #include "platform/forms/std_font.h"
 
-#include "platform/fonts/face_table.h"
+#include "platform/fonts/internal/face_table.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "platform/gdi/face_mapper.h"
+#include "platform/gdi/internal/face_mapper.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -11,8 +11,8 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
-#include "platform/fonts/face_table.h"
-#include "platform/gdi/font_tables.h"
+#include "platform/fonts/internal/face_table.h"
+#include "platform/gdi/internal/font_tables.h"
 
 namespace gdi::internal {
 

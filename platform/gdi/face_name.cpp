@@ -1,4 +1,4 @@
-#include "platform/gdi/face_name.h"
+#include "platform/gdi/internal/face_name.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "platform/gdi/text_run.h"
+#include "platform/gdi/internal/text_run.h"
 
 #include <QGlyphRun>
 #include <QPainter>
@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include "platform/codepage/codepage.h"
@@ -30,22 +29,6 @@ const std::array<char32_t, 256>& SingleByteTable(int codePage) {
     tableCodePage = codePage;
   }
   return table;
-}
-
-// Whether the code page reads some bytes in pairs, asked of the code page layer itself: a lead
-// byte and a trail byte read as one character there, as two anywhere else. Learnt once for
-// each code page.
-bool IsDoubleByte(int codePage) {
-  static std::map<int, bool> known;
-  const auto found = known.find(codePage);
-  if (found != known.end()) return found->second;
-  bool pairs = false;
-  for (int lead = 0x81; lead <= 0xFE && !pairs; ++lead) {
-    const uint8_t pair[2] = {uint8_t(lead), 0x40};
-    pairs = codepage::BytesToUnicode(codePage, pair, 2).size() == 1;
-  }
-  known.emplace(codePage, pairs);
-  return pairs;
 }
 
 std::vector<Glyph> GlyphsForSymbolBytes(const Realization& font, const uint8_t* bytes,
@@ -136,7 +119,7 @@ int PenBefore(std::span<const Glyph> glyphs, size_t index) {
 std::vector<Glyph> GlyphsForBytes(const Realization& font, const uint8_t* bytes, size_t count) {
   if (IsSymbolKind(font)) return GlyphsForSymbolBytes(font, bytes, count);
   const int codePage = codepage::CodePageForCharset(font.face().charset);
-  if (IsDoubleByte(codePage))
+  if (codepage::IsDoubleByteCodePage(codePage))
     return GlyphsForCharacters(font, codepage::BytesToUnicode(codePage, bytes, count));
   const std::array<char32_t, 256>& table = SingleByteTable(codePage);
   std::vector<Glyph> glyphs;

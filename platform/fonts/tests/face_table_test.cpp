@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/fonts/face_table.h"
-#include "platform/fonts/symbol_tables.h"
+#include "platform/fonts/internal/face_table.h"
+#include "platform/fonts/internal/symbol_tables.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/fonts/face_table.h"
+#include "platform/fonts/internal/face_table.h"
 #include "platform/gdi/gdi.h"
 
 namespace gdi::internal {

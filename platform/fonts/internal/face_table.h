@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/fonts/symbol_tables.h"
+#include "platform/fonts/internal/symbol_tables.h"
 
 namespace fonts {
 
