@@ -120,6 +120,13 @@ TEST(MapperRecord, FaceEndsAtItsNulWhateverFollows) {
   EXPECT_EQ(realized.cellHeight, 32);
 }
 
+TEST(MapperRecord, AFinalHalfOfADoubleByteCharacterIsDropped) {
+  const codepage::SystemCodePageScope japanese(932);
+  EXPECT_EQ(Describe(Record("WingDings\x82", 32, gdi::SYMBOL_CHARSET)).symbolFace, "Wingdings");
+  // A whole pair stays part of the name: "Wingdings" and a full-width space is another face.
+  EXPECT_EQ(Describe(Record("Wingdings\x81\x40", 32, gdi::SYMBOL_CHARSET)).symbolFace, "Symbol");
+}
+
 TEST(MapperRecord, DamagedFaceNamesFallToTheCharsetDefault) {
   gdi::LOGFONTA noNul = Record("", 20);
   std::memset(noNul.lfFaceName, 'A', sizeof noNul.lfFaceName);
