@@ -1,3 +1,5 @@
+#include "platform/gdi/internal/face_name.h"
+
 #include <cstring>
 #include <string>
 
@@ -7,6 +9,21 @@
 
 namespace gdi {
 
+namespace internal {
+
+std::string FaceNameBytes(std::string_view utf8Face, size_t maxBytes) {
+  const int codePage = codepage::SystemCodePage();
+  std::string bytes;
+  for (char32_t character : codepage::Utf8ToUtf32(utf8Face)) {
+    const std::string more = codepage::UnicodeToBytes(codePage, std::u32string_view(&character, 1));
+    if (bytes.size() + more.size() > maxBytes) break;
+    bytes += more;
+  }
+  return bytes;
+}
+
+}  // namespace internal
+
 namespace {
 
 // Programs write the same few face names into a record for every cell they paint, and the
@@ -14,8 +31,7 @@ namespace {
 struct LastFaceName {
   std::string utf8;
   int codePage = 0;
-  size_t used = 0;
-  char bytes[LF_FACESIZE] = {};
+  std::string bytes;
 };
 
 }  // namespace
@@ -23,24 +39,13 @@ struct LastFaceName {
 void SetFaceName(LOGFONTA& logFont, std::string_view utf8Face) {
   const int codePage = codepage::SystemCodePage();
   thread_local LastFaceName last;
-  if (last.codePage == codePage && last.utf8 == utf8Face) {
-    std::memcpy(logFont.lfFaceName, last.bytes, last.used);
-    logFont.lfFaceName[last.used] = '\0';
-    return;
+  if (last.codePage != codePage || last.utf8 != utf8Face) {
+    last.bytes = internal::FaceNameBytes(utf8Face, LF_FACESIZE - 1);
+    last.utf8 = std::string(utf8Face);
+    last.codePage = codePage;
   }
-  size_t used = 0;
-  for (char32_t character : codepage::Utf8ToUtf32(utf8Face)) {
-    const std::string bytes =
-        codepage::UnicodeToBytes(codePage, std::u32string_view(&character, 1));
-    if (used + bytes.size() > LF_FACESIZE - 1) break;
-    std::memcpy(logFont.lfFaceName + used, bytes.data(), bytes.size());
-    used += bytes.size();
-  }
-  logFont.lfFaceName[used] = '\0';
-  last.utf8 = std::string(utf8Face);
-  last.codePage = codePage;
-  last.used = used;
-  std::memcpy(last.bytes, logFont.lfFaceName, used);
+  std::memcpy(logFont.lfFaceName, last.bytes.data(), last.bytes.size());
+  logFont.lfFaceName[last.bytes.size()] = '\0';
 }
 
 }  // namespace gdi
