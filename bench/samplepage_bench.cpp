@@ -73,7 +73,8 @@ BENCHMARK(BM_SamplePageFirstPaint)->Unit(benchmark::kMicrosecond);
 
 // One piece of the page as a Qt program draws it: a string at a baseline, in a face at an em
 // size in pixels. The faces are those the platform resolves the page's names to (Liberation for
-// the Microsoft faces, IPAPGothic for the Japanese one, Symbola for the symbol marks), the sizes
+// the Microsoft faces, IPAPGothic for the Japanese one, Standard Symbols PS for Symbol's suit
+// marks, Symbola for the Wingdings pictures), the sizes
 // those of the page's points at 96 dpi, the strings the page's characters in Unicode.
 struct PlainRun {
   const char* family;
@@ -90,13 +91,13 @@ constexpr QRgb kBlack = 0x000000;
 // clang-format off
 constexpr std::array<PlainRun, 24> kPlainPage{{
   {"IPAPGothic",       21, kBlack,   false, false, 15,  40, "カード "},
-  {"Symbola",          25, 0x000040, false, false, 75,  34, "\u2660"},
+  {"Standard Symbols PS", 25, 0x000040, false, false, 75,  34, "\u2660"},
   {"Liberation Mono",  21, kBlack,   false, false, 105, 40, "KQ63"},
-  {"Symbola",          25, 0xFF0000, false, false, 162, 34, "\u2665"},
+  {"Standard Symbols PS", 25, 0xFF0000, false, false, 162, 34, "\u2665"},
   {"Liberation Mono",  21, kBlack,   false, false, 192, 40, "AJ742"},
-  {"Symbola",          25, 0xFF00FF, false, false, 264, 34, "\u2666"},
+  {"Standard Symbols PS", 25, 0xFF00FF, false, false, 264, 34, "\u2666"},
   {"Liberation Mono",  21, kBlack,   false, false, 294, 40, "T4"},
-  {"Symbola",          25, 0x00A000, false, false, 326, 34, "\u2663"},
+  {"Standard Symbols PS", 25, 0x00A000, false, false, 326, 34, "\u2663"},
   {"Liberation Mono",  21, kBlack,   false, false, 356, 40, "65"},
   {"Liberation Serif", 21, kBlack,   false, false, 15,  66, "Wingdings: "},
   {"Symbola",          21, kBlack,   false, false, 120, 66, "\U0001F4ED"},
