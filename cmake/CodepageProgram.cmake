@@ -11,8 +11,20 @@ function(codepage_program name)
   target_link_libraries(${name} PRIVATE ${name}_form)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
+  # Compiled in: the window icon (with the form, so its tests see it too) and, in the program
+  # alone, its desktop entry, which names the program for --help and for the desktop.
+  qt_add_resources(${name}_form ${name}_icon
+                   PREFIX /codepage-demos/icons
+                   BASE ${PROJECT_SOURCE_DIR}/icons
+                   FILES ${PROJECT_SOURCE_DIR}/icons/${name}.svg)
+  set(packaging ${PROJECT_SOURCE_DIR}/packaging)
+  qt_add_resources(${name} ${name}_entry
+                   PREFIX /codepage-demos/application
+                   BASE ${packaging}
+                   FILES ${packaging}/${CODEPAGE_APP_ID_PREFIX}.${name}.desktop)
+
   file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/tests/*.cpp)
-  if(test_sources)
+  if(BUILD_TESTING AND test_sources)
     add_executable(${name}_tests ${test_sources})
     target_link_libraries(${name}_tests PRIVATE ${name}_form test_support Qt6::Widgets Qt6::Test
                           GTest::gtest)

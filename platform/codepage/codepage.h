@@ -22,6 +22,9 @@ int CodePageForCharset(uint8_t charset);
 // The ANSI code page of the system: 932 unless the environment variable ANSI_CODEPAGE (read once,
 // at first use) names another usable one; an unusable value prints one line on stderr.
 int SystemCodePage();
+// The command line's choice (--codepage), which wins over ANSI_CODEPAGE: call it before the
+// first use. Returns false, and changes nothing, for a code page the system cannot run on.
+bool UseSystemCodePage(int codePage);
 // Tests compare both systems in one process; programs never call this.
 void SetSystemCodePageForTesting(int codePage);
 // A Windows code page this platform can convert: 874, 932, 936, 949, 950, 1250-1258 and

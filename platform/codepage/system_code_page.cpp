@@ -14,6 +14,8 @@ namespace {
 constexpr int kTargetSystemCodePage = 932;
 
 std::atomic<int> systemCodePage{kTargetSystemCodePage};
+// Set by the command line before the first use; then the environment is not read.
+std::atomic<int> chosenCodePage{0};
 
 // A code page the system can run on: the symbol "code page" converts, but is no system's.
 bool IsUsableAsSystemCodePage(int codePage) {
@@ -41,6 +43,7 @@ std::string Printable(std::string_view value) {
 }
 
 int ReadFromEnvironment() {
+  if (const int chosen = chosenCodePage.load()) return chosen;
   const char* value = std::getenv("ANSI_CODEPAGE");
   if (!value || !*value) return kTargetSystemCodePage;
   const int codePage = ParseCodePage(value);
@@ -67,6 +70,13 @@ void ReadEnvironmentOnce() {
 int SystemCodePage() {
   ReadEnvironmentOnce();
   return systemCodePage.load(std::memory_order_relaxed);
+}
+
+bool UseSystemCodePage(int codePage) {
+  if (!IsUsableAsSystemCodePage(codePage)) return false;
+  chosenCodePage.store(codePage);
+  systemCodePage.store(codePage);
+  return true;
 }
 
 void SetSystemCodePageForTesting(int codePage) {

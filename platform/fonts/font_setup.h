@@ -1,18 +1,13 @@
-// Where the platform's data lives and how its face substitutions reach fontconfig.
+// How the platform's face substitutions reach fontconfig. The substitution file is compiled into
+// the program, so nothing is looked up on disk.
 #pragma once
-
-#include <string>
 
 namespace fonts {
 
-// The folder of the platform's data files: <folder of the executable>/../share/codepage-demos,
-// the same in the build tree and under an install prefix.
-std::string DataDirectory();
-
-// Loads the project's substitution file into fontconfig's default configuration, so Qt's
+// Loads the project's substitution rules into fontconfig's default configuration, so Qt's
 // controls and our drawing see the same stand-in faces. Call once, before Qt makes any font.
-// Returns false (after one line on stderr) if the file cannot be loaded; drawing still works
-// with whatever faces fontconfig has.
+// Returns false (after one line on stderr) if fontconfig refuses them; drawing still works with
+// whatever faces fontconfig has.
 bool InstallFontSubstitutions();
 
 }  // namespace fonts

@@ -12,6 +12,7 @@
 #include "gdi_fixture.h"
 #include "platform/codepage/codepage.h"
 #include "platform/fonts/font_setup.h"
+#include "platform/fonts/symbol_tables.h"
 
 namespace {
 
@@ -183,14 +184,13 @@ TEST(MapperCache, EqualRecordsShareOneRealization) {
   for (gdi::HFONT font : {first, second, third, fourth}) gdi::DeleteObject(font);
 }
 
-TEST(Substitutions, TheDataFilesLieBesideTheProgramsAndAreLoaded) {
-  const std::filesystem::path data(fonts::DataDirectory());
-  EXPECT_EQ(data.filename(), "codepage-demos");
-  EXPECT_EQ(data.parent_path().filename(), "share");
-  EXPECT_TRUE(std::filesystem::exists(data / "codepage-demos-fonts.conf"));
-  EXPECT_TRUE(std::filesystem::exists(data / "dingbats.tsv"));
-  EXPECT_TRUE(std::filesystem::exists(data / "dingbats-LICENSE.txt"));
+// The data is compiled in: a program reads nothing beside itself, wherever it is copied.
+TEST(Substitutions, TheDataIsCompiledIntoTheProgram) {
   EXPECT_TRUE(fonts::InstallFontSubstitutions());  // done at start; a second call is harmless
+  EXPECT_EQ(fonts::SymbolToUnicode(fonts::SymbolFace::kWingdings, 0x4A), U'\u263A');
+  const std::filesystem::path beside =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path() / ".." / "share";
+  EXPECT_FALSE(std::filesystem::exists(beside / "codepage-demos"));
 }
 
 // The toolkit's controls see the faces through fontconfig's substitution file; the drawing
