@@ -8,11 +8,12 @@ set(CPACK_PACKAGE_VENDOR "codepage-demos developers")
 set(CPACK_PACKAGE_CONTACT "codepage-demos developers <codepagedemos@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "demos of code page 1252 and the symbol fonts on a Japanese system")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Five small desktop programs (plaingrid, symbolgrid, charsetgrid, bytelab and samplepage)\n"
-    "that show how the codes 0x20-0xFF of the Western code page 1252 and of the\n"
-    "symbol fonts (Wingdings, Webdings, Symbol) come out on screen, and how to show\n"
-    "them correctly on a system whose code page is Japanese (932).")
+# CPack puts the summary first itself.
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+       "Five small desktop programs (plaingrid, symbolgrid, charsetgrid, bytelab and\n"
+       "samplepage) that show how the codes 0x20-0xFF of the Western code page 1252\n"
+       "and of the symbol fonts (Wingdings, Webdings, Symbol) come out on screen, and\n"
+       "how to show them correctly on a system whose code page is Japanese (932).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE

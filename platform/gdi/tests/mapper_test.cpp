@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <ostream>
@@ -40,6 +41,17 @@ struct MapperCase {
 void PrintTo(const MapperCase& c, std::ostream* out) {
   *out << (c.face == kJapaneseFace ? std::string("MS PGothic") : c.face) << " in "
        << int(c.charset);
+}
+
+// "ArialCharset0", "MsPGothicCharset128", "EmptyCharset128": the face's letters and digits.
+std::string CaseName(const MapperCase& c) {
+  std::string name = c.face == kJapaneseFace ? std::string("MsPGothic") : std::string();
+  if (name.empty()) {
+    for (char letter : c.face) {
+      if (std::isalnum(static_cast<unsigned char>(letter))) name += letter;
+    }
+  }
+  return (name.empty() ? std::string("Empty") : name) + "Charset" + std::to_string(c.charset);
 }
 
 // Face names are bytes in the system code page; these tests spell them for 932.
@@ -96,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         MapperCase{"IPAPGothic", 128, "IPAPGothic", 128, ""},
         // DEFAULT_CHARSET is the face's own set; a set we cannot draw reads as Western.
         MapperCase{"Wingdings", 1, "Symbola", 2, "Wingdings"},
-        MapperCase{"Arial", 238, "Liberation Sans", 0, ""}));
+        MapperCase{"Arial", 238, "Liberation Sans", 0, ""}),
+    [](const testing::TestParamInfo<MapperCase>& info) { return CaseName(info.param); });
 
 TEST(MapperRecord, FaceEndsAtItsNulWhateverFollows) {
   gdi::LOGFONTA record = Record("", 32, gdi::SYMBOL_CHARSET);
