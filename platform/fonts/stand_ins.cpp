@@ -1,4 +1,4 @@
-#include "platform/fonts/stand_ins.h"
+#include "platform/fonts/internal/stand_ins.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -9,11 +9,11 @@
 #include <cstdio>
 
 #include "platform/fonts/font_setup.h"
-#include "platform/fonts/stand_ins.h"
-#include "platform/forms/command_line.h"
-#include "platform/forms/display_check.h"
-#include "platform/forms/forms_internal.h"
-#include "platform/forms/program_identity.h"
+#include "platform/fonts/internal/stand_ins.h"
+#include "platform/forms/internal/command_line.h"
+#include "platform/forms/internal/display_check.h"
+#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/program_identity.h"
 
 namespace forms {
 
@@ -89,9 +89,9 @@ int internal::RunForm(Form& form) {
   form.Load();
   if (form.Ended()) return 0;
   QEventLoop loop;
-  form.formImpl().onEnded = [&loop] { loop.quit(); };
+  internal::Insides::FormOf(form).onEnded = [&loop] { loop.quit(); };
   loop.exec();
-  form.formImpl().onEnded = nullptr;
+  internal::Insides::FormOf(form).onEnded = nullptr;
   return 0;
 }
 

@@ -12,7 +12,7 @@ namespace samplepage_test {
 namespace {
 
 TEST(SamplePageWindow, HasItsTitleSizeFrameColourAndFont) {
-  Form1 form;
+  samplepage::Form1 form;
   form.Load();
   QWidget* window = test_support::WindowOf(form);
   ASSERT_NE(window, nullptr);
@@ -38,7 +38,7 @@ TEST(SamplePageWindow, HasItsTitleSizeFrameColourAndFont) {
 }
 
 TEST(SamplePageWindow, HasTheEndButton) {
-  Form1 form;
+  samplepage::Form1 form;
   form.Load();
   const test_support::ExpectedControl cmdEnd{"cmdEnd",
                                              forms::kNoIndex,
@@ -61,7 +61,7 @@ TEST(SamplePageWindow, HasTheEndButton) {
 }
 
 TEST(SamplePageLoad, ShowsTheWholePageInTheStartingColour) {
-  Form1 form;
+  samplepage::Form1 form;
   const gdi::COLORREF startColor = form.ForeColor();
   form.Load();
 
@@ -82,7 +82,7 @@ TEST(SamplePageLoad, ShowsTheWholePageInTheStartingColour) {
 }
 
 TEST(SamplePageLoad, KeepsThePageThroughResizing) {
-  Form1 form;
+  samplepage::Form1 form;
   const gdi::COLORREF startColor = form.ForeColor();
   form.Load();
   QWidget* window = test_support::WindowOf(form);
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(StartingColours, ExecColours,
                          });
 
 TEST(SamplePageEnd, EndButtonEndsTheProgram) {
-  Form1 form;
+  samplepage::Form1 form;
   form.Load();
   EXPECT_FALSE(form.Ended());
   test_support::Click(form, "cmdEnd");
@@ -154,7 +154,7 @@ TEST(SamplePageEnd, EndButtonEndsTheProgram) {
 }
 
 TEST(SamplePageEnd, ClosingTheWindowEndsTheProgram) {
-  Form1 form;
+  samplepage::Form1 form;
   form.Load();
   QWidget* window = test_support::WindowOf(form);
   ASSERT_NE(window, nullptr);

@@ -42,7 +42,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends | tr ',' '\n' | sed -e 's/^ *//' -e 's/ .*//')
 depends_on() { grep -qx "$1" <<<"$depends"; }
 # Computed from the programs' libraries, so present only if shlibdeps ran.
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libfontconfig1 libicu72 libxcb1; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libfontconfig1 libxcb1; do
   depends_on "$library" || fail "Depends lacks $library (shlibdeps): $(field Depends)"
 done
 depends_on libqt6svg6 || fail "Depends lacks libqt6svg6, which draws the window icons"

@@ -23,7 +23,7 @@
 
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
-#include "platform/forms/surface_image.h"
+#include "platform/forms/internal/surface_image.h"
 
 namespace test_support {
 

@@ -13,7 +13,7 @@
 #include "gdi_fixture.h"
 #include "platform/codepage/codepage.h"
 #include "platform/fonts/font_setup.h"
-#include "platform/fonts/symbol_tables.h"
+#include "platform/fonts/internal/symbol_tables.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "platform/forms/program_identity.h"
+#include "platform/forms/internal/program_identity.h"
 
 namespace forms::internal {
 
