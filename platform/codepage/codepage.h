@@ -28,6 +28,8 @@ int SystemCodePage();
 // The command line's choice (--codepage), which wins over ANSI_CODEPAGE: call it before the
 // first use. Returns false, and changes nothing, for a code page the system cannot run on.
 bool UseSystemCodePage(int codePage);
+// The code pages a system can run on, for messages: "932, 1252, 950".
+std::string UsableSystemCodePages();
 // Tests compare both systems in one process; programs never call this.
 void SetSystemCodePageForTesting(int codePage);
 // A Windows code page this platform can convert: 932, 950, 1252 and kSymbol. The functions

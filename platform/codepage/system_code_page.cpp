@@ -79,6 +79,8 @@ int SystemCodePage() {
   return systemCodePage.load(std::memory_order_relaxed);
 }
 
+std::string UsableSystemCodePages() { return SupportedList(); }
+
 bool UseSystemCodePage(int codePage) {
   if (!IsUsableAsSystemCodePage(codePage)) return false;
   chosenCodePage.store(codePage);

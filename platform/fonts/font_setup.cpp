@@ -22,8 +22,8 @@ bool InstallFontSubstitutions() {
     FcConfig* config = FcConfigGetCurrent();
     // constData() is NUL-terminated, as fontconfig's parser wants.
     if (config == nullptr || rules.isEmpty() ||
-        !FcConfigParseAndLoadFromMemory(
-            config, reinterpret_cast<const FcChar8*>(rules.constData()), FcTrue)) {
+        !FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.constData()),
+                                        FcTrue)) {
       std::fprintf(stderr,
                    "codepage-demos: fontconfig did not take the face substitutions; the named "
                    "faces are drawn in whatever faces it finds\n");

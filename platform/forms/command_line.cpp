@@ -18,10 +18,24 @@ constexpr int kUsageError = 2;
 
 // The toolkit's own options (QGuiApplication's, QApplication's and the X11 platform's). They
 // are listed so that they are not taken for unknown ones; the toolkit reads them itself.
-const char* const kToolkitOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "name", "title", "visual",
-    "style", "stylesheet", "qmljsdebugger", "dialogs", "fontengine"};
+const char* const kToolkitOptionsWithValue[] = {"platform",
+                                                "platformpluginpath",
+                                                "platformtheme",
+                                                "plugin",
+                                                "qwindowgeometry",
+                                                "qwindowicon",
+                                                "qwindowtitle",
+                                                "session",
+                                                "display",
+                                                "geometry",
+                                                "name",
+                                                "title",
+                                                "visual",
+                                                "style",
+                                                "stylesheet",
+                                                "qmljsdebugger",
+                                                "dialogs",
+                                                "fontengine"};
 const char* const kToolkitFlags[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
 
 void Print(std::FILE* stream, const QString& text) {
@@ -40,7 +54,7 @@ QString Usage(const ProgramIdentity& program) {
       "  -h, --help         Show this help and exit.\n"
       "  -v, --version      Show the version and exit.\n"
       "  --codepage N       Behave as a system whose ANSI code page is N: 932 (Japanese, the\n"
-      "                     default) or 874, 936, 949, 950, 1250-1258, e.g. 1252 (Western).\n"
+      "                     default), 1252 (Western) or 950 (Traditional Chinese).\n"
       "                     Wins over ANSI_CODEPAGE.\n"
       "\n"
       "Environment:\n"
@@ -95,10 +109,10 @@ std::optional<int> ReadCommandLine(const QStringList& arguments, const ProgramId
   AddToolkitOptions(parser);
 
   if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-    const QString problem = parser.errorText().isEmpty()
-                                ? QStringLiteral("Unexpected argument '%1'.")
-                                      .arg(parser.positionalArguments().value(0))
-                                : parser.errorText();
+    const QString problem =
+        parser.errorText().isEmpty()
+            ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().value(0))
+            : parser.errorText();
     Print(stderr, program.command + QStringLiteral(": ") + problem + QStringLiteral("\n\n") +
                       Usage(program));
     return kUsageError;
@@ -116,8 +130,9 @@ std::optional<int> ReadCommandLine(const QStringList& arguments, const ProgramId
     const std::optional<int> number = ParseCodePage(value);
     if (!number || !codepage::UseSystemCodePage(*number)) {
       Print(stderr, QStringLiteral("%1: --codepage %2 is not a code page this platform supports "
-                                   "(874, 932, 936, 949, 950, 1250-1258)\n")
-                        .arg(program.command, Printable(value)));
+                                   "(%3)\n")
+                        .arg(program.command, Printable(value),
+                             QString::fromStdString(codepage::UsableSystemCodePages())));
       return kUsageError;
     }
   }

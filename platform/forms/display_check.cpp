@@ -71,9 +71,11 @@ bool WaylandAnswers(QByteArray name) {
 
 bool HasWaylandPlugin() {
   QStringList folders{QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms")};
-  for (const QString& path : qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+  for (const QString& path :
+       qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts))
     folders << path + QStringLiteral("/platforms");
-  for (const QString& path : qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+  for (const QString& path : qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH")
+                                 .split(QLatin1Char(':'), Qt::SkipEmptyParts))
     folders << path;
   for (const QString& folder : folders) {
     if (!QDir(folder).entryList({QStringLiteral("libqwayland*.so")}, QDir::Files).isEmpty())
@@ -91,23 +93,27 @@ struct Servers {
 QString XProblem(const Servers& servers) {
   if (servers.x.isEmpty()) return QStringLiteral("DISPLAY is not set");
   if (!XServerAnswers(servers.x))
-    return QStringLiteral("no X server answers at DISPLAY=%1").arg(QString::fromLocal8Bit(servers.x));
+    return QStringLiteral("no X server answers at DISPLAY=%1")
+        .arg(QString::fromLocal8Bit(servers.x));
   return {};
 }
 
 // Why the Wayland compositor cannot be used, or empty when it can.
 QString WaylandProblem(const Servers& servers) {
-  const QString shown = QString::fromLocal8Bit(servers.wayland.isEmpty() ? "wayland-0" : servers.wayland);
+  const QString shown =
+      QString::fromLocal8Bit(servers.wayland.isEmpty() ? "wayland-0" : servers.wayland);
   if (!WaylandAnswers(servers.wayland))
     return QStringLiteral("no Wayland compositor answers at WAYLAND_DISPLAY=%1").arg(shown);
   if (!HasWaylandPlugin())
-    return QStringLiteral("Qt's Wayland platform plugin is not installed (Debian package qt6-wayland)");
+    return QStringLiteral(
+        "Qt's Wayland platform plugin is not installed (Debian package qt6-wayland)");
   return {};
 }
 
 QString Advice(const QString& command) {
-  return QStringLiteral(". Start it from a desktop session, set DISPLAY to a running X server, or "
-                        "run it as 'xvfb-run -a %1'")
+  return QStringLiteral(
+             ". Start it from a desktop session, set DISPLAY to a running X server, or "
+             "run it as 'xvfb-run -a %1'")
       .arg(command);
 }
 
@@ -121,12 +127,16 @@ DisplayChoice NamedPlatform(const QString& source, const QString& named, const S
   for (const QString& entry : named.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
     const QString name = entry.section(QLatin1Char(':'), 0, 0).trimmed();
     if (NeedsNoServer(name)) return {};  // offscreen, minimal, vnc ...: the toolkit's own
-    const QString problem = name == QLatin1String("xcb") ? XProblem(servers) : WaylandProblem(servers);
+    const QString problem =
+        name == QLatin1String("xcb") ? XProblem(servers) : WaylandProblem(servers);
     if (problem.isEmpty()) return {};
     problems << problem;
   }
   if (problems.isEmpty()) return {};
-  return {{}, QStringLiteral("%1 asks for a display server, but %2").arg(source, problems.join(QStringLiteral(" and "))) + Advice(command)};
+  return {{},
+          QStringLiteral("%1 asks for a display server, but %2")
+                  .arg(source, problems.join(QStringLiteral(" and "))) +
+              Advice(command)};
 }
 
 }  // namespace
@@ -136,23 +146,29 @@ DisplayChoice ChooseDisplay(const DisplayRequest& request, const QString& comman
   servers.x = request.display.isEmpty() ? qgetenv("DISPLAY") : request.display.toLocal8Bit();
   servers.wayland = qgetenv("WAYLAND_DISPLAY");
   if (!request.platform.isEmpty())
-    return NamedPlatform(QStringLiteral("-platform ") + request.platform, request.platform, servers, command);
+    return NamedPlatform(QStringLiteral("-platform ") + request.platform, request.platform, servers,
+                         command);
   const QString fromEnvironment = qEnvironmentVariable("QT_QPA_PLATFORM");
   if (!fromEnvironment.isEmpty())
-    return NamedPlatform(QStringLiteral("QT_QPA_PLATFORM=") + fromEnvironment, fromEnvironment, servers, command);
+    return NamedPlatform(QStringLiteral("QT_QPA_PLATFORM=") + fromEnvironment, fromEnvironment,
+                         servers, command);
 
   // Nothing named: the X server first (a Wayland desktop runs one for X programs too), then a
   // Wayland compositor. The choice is handed to the toolkit, so it does not guess again.
   const QString xProblem = XProblem(servers);
   if (xProblem.isEmpty()) return {QStringLiteral("xcb"), {}};
   if (servers.wayland.isEmpty()) {
-    const QString why = servers.x.isEmpty() ? QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set")
-                                            : xProblem + QStringLiteral(" (WAYLAND_DISPLAY is not set)");
+    const QString why = servers.x.isEmpty()
+                            ? QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set")
+                            : xProblem + QStringLiteral(" (WAYLAND_DISPLAY is not set)");
     return {{}, QStringLiteral("no display to show the window on: ") + why + Advice(command)};
   }
   const QString waylandProblem = WaylandProblem(servers);
   if (waylandProblem.isEmpty()) return {QStringLiteral("wayland"), {}};
-  return {{}, QStringLiteral("no display to show the window on: %1, and %2").arg(xProblem, waylandProblem) + Advice(command)};
+  return {
+      {},
+      QStringLiteral("no display to show the window on: %1, and %2").arg(xProblem, waylandProblem) +
+          Advice(command)};
 }
 
 }  // namespace forms::internal

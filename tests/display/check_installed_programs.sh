@@ -333,6 +333,10 @@ check_installed_package() {
     echo "Debian package: not installed for real (not root)"
     return 0
   }
+  if grep -qx 'CODEPAGE_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+    echo "Debian package: not installed for real (a sanitized build is not for shipping)"
+    return 0
+  fi
   if dpkg-query -W -f='${Status}' codepage-demos 2>/dev/null | grep -q 'installed'; then
     echo "Debian package: not installed for real (codepage-demos is already installed here)"
     return 0

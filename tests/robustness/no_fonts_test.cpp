@@ -82,9 +82,9 @@ void RunInChildWithoutFonts() {
   // Said once, at start: which faces have no stand-in, and the packages that give them.
   EXPECT_EQ(output.count(QStringLiteral("no stand-in face is installed for")), 1)
       << output.toStdString();
-  for (const char* named : {"Microsoft Sans Serif, Arial", "Courier New", "MingLiU", "Wingdings",
-                            "fonts-liberation2", "fonts-ipafont-gothic", "fonts-arphic-uming",
-                            "fonts-symbola", "fonts-dejavu-core"}) {
+  for (const char* named :
+       {"Microsoft Sans Serif, Arial", "Courier New", "MingLiU", "Wingdings", "fonts-liberation2",
+        "fonts-ipafont-gothic", "fonts-arphic-uming", "fonts-symbola", "fonts-dejavu-core"}) {
     EXPECT_TRUE(output.contains(QString::fromUtf8(named))) << named << "\n" << output.toStdString();
   }
 }

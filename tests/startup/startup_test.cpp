@@ -16,8 +16,7 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kNoDisplay = 1;
 
-const char* const kPrograms[] = {"bytelab", "samplepage", "charsetgrid", "plaingrid",
-                                 "symbolgrid"};
+const char* const kPrograms[] = {"bytelab", "samplepage", "charsetgrid", "plaingrid", "symbolgrid"};
 
 struct Outcome {
   bool finished = false;
@@ -32,13 +31,14 @@ QProcessEnvironment WithoutDisplay(const QStringList& extra = {}) {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "ANSI_CODEPAGE"})
     environment.remove(QString::fromLatin1(name));
   for (const QString& setting : extra)
-    environment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    environment.insert(setting.section(QLatin1Char('='), 0, 0),
+                       setting.section(QLatin1Char('='), 1));
   return environment;
 }
 
 // Starts PROGRAM with ARGUMENTS and waits at most `limitMs` for it to end (it is killed then).
-Outcome Start(const char* program, const QStringList& arguments, const QProcessEnvironment& environment,
-          int limitMs = 10000) {
+Outcome Start(const char* program, const QStringList& arguments,
+              const QProcessEnvironment& environment, int limitMs = 10000) {
   QProcess child;
   child.setProcessEnvironment(environment);
   child.setWorkingDirectory(QDir::tempPath());
@@ -61,7 +61,9 @@ std::string Shown(const Outcome& run) {
          "\nstdout: " + run.out.toStdString() + "\nstderr: " + run.err.toStdString();
 }
 
-bool IsOneLine(const QString& text) { return text.endsWith(QLatin1Char('\n')) && text.count(QLatin1Char('\n')) == 1; }
+bool IsOneLine(const QString& text) {
+  return text.endsWith(QLatin1Char('\n')) && text.count(QLatin1Char('\n')) == 1;
+}
 
 class EveryProgram : public testing::TestWithParam<const char*> {};
 
@@ -71,10 +73,12 @@ TEST_P(EveryProgram, AnswersHelpAndVersionWithoutADisplay) {
   for (const char* option : {"--help", "-h"}) {
     const Outcome help = Start(program, {QString::fromLatin1(option)}, WithoutDisplay());
     EXPECT_EQ(help.exitCode, 0) << option << "\n" << Shown(help);
-    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: %1 [options]\n").arg(QString::fromLatin1(program))))
+    EXPECT_TRUE(help.out.startsWith(
+        QStringLiteral("Usage: %1 [options]\n").arg(QString::fromLatin1(program))))
         << Shown(help);
     for (const char* mentioned : {"--codepage N", "--version", "ANSI_CODEPAGE", "-platform"})
-      EXPECT_TRUE(help.out.contains(QString::fromLatin1(mentioned))) << mentioned << "\n" << Shown(help);
+      EXPECT_TRUE(help.out.contains(QString::fromLatin1(mentioned))) << mentioned << "\n"
+                                                                     << Shown(help);
     EXPECT_TRUE(help.err.isEmpty()) << Shown(help);
   }
   const Outcome version = Start(program, {QStringLiteral("--version")}, WithoutDisplay());
@@ -89,7 +93,8 @@ TEST_P(EveryProgram, WithoutADisplaySaysWhatToDo) {
   EXPECT_EQ(run.exitCode, kNoDisplay) << Shown(run);
   EXPECT_TRUE(IsOneLine(run.err)) << Shown(run);
   EXPECT_TRUE(run.err.contains(QStringLiteral("DISPLAY"))) << Shown(run);
-  EXPECT_TRUE(run.err.contains(QStringLiteral("xvfb-run -a %1").arg(QString::fromLatin1(GetParam()))))
+  EXPECT_TRUE(
+      run.err.contains(QStringLiteral("xvfb-run -a %1").arg(QString::fromLatin1(GetParam()))))
       << Shown(run);
 }
 
@@ -131,17 +136,24 @@ TEST_P(NoServer, EndsWithinASecondWithOneLine) {
 INSTANTIATE_TEST_SUITE_P(
     , NoServer,
     testing::Values(
-        NoServerCase{"DisplayNamingNoServer", {QStringLiteral("DISPLAY=") + UnusedDisplay()}, {},
-                     "no X server answers at DISPLAY=:"},
-        NoServerCase{"X11AskedForWithoutDisplay", {QStringLiteral("QT_QPA_PLATFORM=xcb")}, {},
-                     "QT_QPA_PLATFORM=xcb"},
-        NoServerCase{"X11AskedForOnTheCommandLine", {}, {QStringLiteral("-platform"), QStringLiteral("xcb")},
-                     "-platform xcb"},
-        NoServerCase{"WaylandNamingNoCompositor",
-                     {QStringLiteral("WAYLAND_DISPLAY=codepage-demos-no-compositor"),
-                      QStringLiteral("XDG_RUNTIME_DIR=") + QDir::tempPath()},
+        NoServerCase{"DisplayNamingNoServer",
+                     {QStringLiteral("DISPLAY=") + UnusedDisplay()},
                      {},
-                     "no Wayland compositor answers at WAYLAND_DISPLAY=codepage-demos-no-compositor"}),
+                     "no X server answers at DISPLAY=:"},
+        NoServerCase{"X11AskedForWithoutDisplay",
+                     {QStringLiteral("QT_QPA_PLATFORM=xcb")},
+                     {},
+                     "QT_QPA_PLATFORM=xcb"},
+        NoServerCase{"X11AskedForOnTheCommandLine",
+                     {},
+                     {QStringLiteral("-platform"), QStringLiteral("xcb")},
+                     "-platform xcb"},
+        NoServerCase{
+            "WaylandNamingNoCompositor",
+            {QStringLiteral("WAYLAND_DISPLAY=codepage-demos-no-compositor"),
+             QStringLiteral("XDG_RUNTIME_DIR=") + QDir::tempPath()},
+            {},
+            "no Wayland compositor answers at WAYLAND_DISPLAY=codepage-demos-no-compositor"}),
     [](const testing::TestParamInfo<NoServerCase>& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
@@ -170,10 +182,16 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"UnknownShortOption", {QStringLiteral("-x")}, true},
                     RefusedCase{"StrayArgument", {QStringLiteral("file.txt")}, true},
                     RefusedCase{"CodePageWithoutValue", {QStringLiteral("--codepage")}, true},
-                    RefusedCase{"CodePageNotANumber", {QStringLiteral("--codepage"), QStringLiteral("12x")}, false},
+                    RefusedCase{"CodePageNotANumber",
+                                {QStringLiteral("--codepage"), QStringLiteral("12x")},
+                                false},
                     RefusedCase{"CodePageOfNoSystem", {QStringLiteral("--codepage=42")}, false},
-                    RefusedCase{"CodePageTooLong", {QStringLiteral("--codepage"), QStringLiteral("1252000000")}, false},
-                    RefusedCase{"CodePageWithANewLine", {QStringLiteral("--codepage"), QStringLiteral("12\n52")}, false}),
+                    RefusedCase{"CodePageTooLong",
+                                {QStringLiteral("--codepage"), QStringLiteral("1252000000")},
+                                false},
+                    RefusedCase{"CodePageWithANewLine",
+                                {QStringLiteral("--codepage"), QStringLiteral("12\n52")},
+                                false}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 // Waits until the running child has written `text` to stderr, or it ends, or `limitMs` pass.
@@ -206,21 +224,24 @@ struct Running {
 
 // The toolkit's own options keep working, and -platform wins over the environment as in Qt.
 TEST(ToolkitOptions, PlatformAndStyleAreTheToolkits) {
-  Running running({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style"),
-                   QStringLiteral("fusion")},
+  Running running({QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                   QStringLiteral("-style"), QStringLiteral("fusion")},
                   {QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("ANSI_CODEPAGE=bogus")});
   QString seen;
   // The program reaches its window: the code page setting is read when the page is painted.
-  EXPECT_TRUE(StderrShows(running.child, QStringLiteral("ANSI_CODEPAGE=\"bogus\""), &seen)) << seen.toStdString();
+  EXPECT_TRUE(StderrShows(running.child, QStringLiteral("ANSI_CODEPAGE=\"bogus\""), &seen))
+      << seen.toStdString();
   EXPECT_EQ(running.child.state(), QProcess::Running) << seen.toStdString();
 }
 
 // --codepage wins over ANSI_CODEPAGE: the variable's bad value is then not even read.
 TEST(CodePageOption, WinsOverTheEnvironment) {
-  Running running({QStringLiteral("--codepage"), QStringLiteral("1252")},
-                  {QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("ANSI_CODEPAGE=bogus")});
+  Running running(
+      {QStringLiteral("--codepage"), QStringLiteral("1252")},
+      {QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("ANSI_CODEPAGE=bogus")});
   QString seen;
-  EXPECT_FALSE(StderrShows(running.child, QStringLiteral("ANSI_CODEPAGE"), &seen, 3000)) << seen.toStdString();
+  EXPECT_FALSE(StderrShows(running.child, QStringLiteral("ANSI_CODEPAGE"), &seen, 3000))
+      << seen.toStdString();
   EXPECT_EQ(running.child.state(), QProcess::Running) << seen.toStdString();
 }
 
