@@ -192,12 +192,8 @@ void Form::Impl::ChainTabOrder(std::span<const ControlSpec> specs) {
     if (!TakesFocus(*control)) continue;
     QWidget* widget = internal::Insides::Of(*control).widget;
     if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+    if (firstFocus == nullptr) firstFocus = widget;
     previous = widget;
-  }
-  for (Control* control : TabOrder(controls, specs)) {
-    if (!TakesFocus(*control)) continue;
-    firstFocus = internal::Insides::Of(*control).widget;
-    break;
   }
 }
 
