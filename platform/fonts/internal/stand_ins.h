@@ -10,7 +10,7 @@ namespace fonts {
 
 struct MissingStandIn {
   std::string faces;    // the faces the programs name, e.g. "Courier New"
-  std::string package;  // the Debian package that gives their stand-in
+  std::string package;  // the Debian package that gives their stand-in (may be empty)
 };
 
 // The faces that neither are installed themselves nor have one of their stand-ins installed.
