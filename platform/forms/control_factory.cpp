@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include "platform/forms/forms_internal.h"
+#include "platform/forms/surface_inspector.h"
 #include "platform/forms/widgets.h"
 
 namespace forms::internal {
@@ -152,15 +153,10 @@ std::unique_ptr<Control> MakePicture(std::unique_ptr<Control::Impl> impl, const 
   box->SetBackColor(back);
   box->SetForeColor(SystemColor(gdi::COLOR_BTNTEXT));
   ApplyFontSpec(box->Font(), design.font);
-  box->Control::impl().widget = new PictureArea(*box, parent);
+  auto* area = new PictureArea(*box, parent);
+  box->Control::impl().widget = area;
+  InspectSurface(*area, *box, true);
   return box;
-}
-
-QString AccessibleNameOf(const Control& control) {
-  const std::string& caption = control.Caption();
-  const bool named =
-      caption.find_first_not_of(' ') != std::string::npos && control.Kind() != ControlKind::TextBox;
-  return ToQString(named ? caption : control.ObjectName());
 }
 
 }  // namespace
@@ -201,7 +197,6 @@ std::unique_ptr<Control> ControlFactory::Make(Form& form, const ControlSpec& des
   Control::Impl& made = control->impl();
   if (widget != nullptr) made.widget = widget;
   made.widget->setObjectName(ToQString(control->ObjectName()));
-  made.widget->setAccessibleName(AccessibleNameOf(*control));
   made.ShowCaption();
   if (design.kind == ControlKind::PictureBox) {
     // The picture box draws with its surface's font; the widget only carries it for whoever

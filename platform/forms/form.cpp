@@ -10,7 +10,10 @@
 #include <stdexcept>
 
 #include "platform/fonts/font_setup.h"
+#include "platform/forms/accessible_names.h"
 #include "platform/forms/forms_internal.h"
+#include "platform/forms/surface_accessible.h"
+#include "platform/forms/surface_inspector.h"
 #include "platform/forms/widgets.h"
 
 namespace forms {
@@ -146,6 +149,8 @@ Form::Form(const FormSpec& design, std::span<const ControlSpec> controls)
   window->setWindowTitle(internal::ToQString(design.title));
   window->setObjectName(QStringLiteral("Form1"));
   SetIcon(*window, design.icon);
+  internal::InstallSurfaceAccessibility();
+  internal::InspectSurface(*window, *this, false);
   impl.window = std::move(window);
   impl.ApplyClientSize();
 
@@ -154,6 +159,7 @@ Form::Form(const FormSpec& design, std::span<const ControlSpec> controls)
   }
   impl.PlaceInContainers(controls);
   impl.ChainTabOrder(controls);
+  internal::NameControlsForScreenReaders(impl, controls);
 }
 
 Form::~Form() {

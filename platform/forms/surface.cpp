@@ -11,7 +11,10 @@
 #include "platform/codepage/utf8.h"
 #include "platform/forms/forms_internal.h"
 #include "platform/forms/runtime.h"
+#include "platform/forms/entity_names.h"
 #include "platform/forms/surface_image.h"
+#include "platform/forms/surface_record.h"
+#include "platform/gdi/glyph_record.h"
 #include "platform/gdi/image_dc.h"
 
 namespace forms {
@@ -105,7 +108,10 @@ struct Surface::Impl {
     return float(scaleMode == ScaleMode::Twips ? pixels * kTwipsPerPixel : pixels);
   }
 
-  void Fill() { image.fill(internal::ToQColor(backColor)); }
+  void Fill() {
+    image.fill(internal::ToQColor(backColor));
+    gdi::internal::ClearGlyphRecord(dc);
+  }
 
   int widthPixels;
   int heightPixels;
@@ -121,6 +127,7 @@ struct Surface::Impl {
   double penX = 0;  // pixels, whatever the scale, so that a change of scale keeps the place
   double penY = 0;
   ScaleMode scaleMode = ScaleMode::Twips;
+  std::shared_ptr<const internal::EntityNames> entityNames;
 };
 
 Surface::Surface(int widthPixels, int heightPixels)
@@ -212,9 +219,28 @@ void Surface::ResizePixels(int widthPixels, int heightPixels) {
   Changed();
 }
 
+void UseEntityNames(DrawingSurface& surface, const std::array<std::string, 256>& names) {
+  auto* ours = dynamic_cast<Surface*>(&surface);
+  if (ours == nullptr) return;
+  auto& kept = ours->impl().entityNames;
+  if (!kept || *kept != names) kept = std::make_shared<const internal::EntityNames>(names);
+}
+
 namespace internal {
 
 const QImage& SurfaceImage(const Surface& surface) { return surface.impl().image; }
+
+SurfaceReading ReadingOf(const Surface& surface) {
+  return ReadSurface(gdi::internal::GlyphRecord(surface.impl().dc));
+}
+
+uint64_t RecordVersionOf(const Surface& surface) {
+  return gdi::internal::GlyphRecordVersion(surface.impl().dc);
+}
+
+const EntityNames* EntityNamesOf(const Surface& surface) {
+  return surface.impl().entityNames.get();
+}
 
 }  // namespace internal
 

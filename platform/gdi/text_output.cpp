@@ -6,6 +6,7 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
+#include "platform/gdi/glyph_record.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text_run.h"
 
@@ -74,7 +75,9 @@ BOOL TextOutA(HDC dc, int x, int y, const char* bytes, int count) {
   size_t length = 0;
   if (context == nullptr || !ReadCount(bytes, count, &length)) return FALSE;
   const Realization& font = context->Font().realization();
-  return Paint(*context, x, y, font, internal::GlyphsForBytes(font, AsBytes(bytes), length));
+  const std::vector<Glyph> glyphs = internal::GlyphsForBytes(font, AsBytes(bytes), length);
+  internal::RecordBytes(*context, x, y, font, AsBytes(bytes), length, glyphs);
+  return Paint(*context, x, y, font, glyphs);
 }
 
 int DrawTextA(HDC dc, const char* bytes, int count, RECT* rect, UINT format) {
@@ -117,7 +120,10 @@ BOOL TextOutU8(HDC dc, int x, int y, std::string_view utf8) {
   DeviceContext* context = FindDC(dc);
   if (context == nullptr) return FALSE;
   const Realization& font = context->Font().realization();
-  return Paint(*context, x, y, font, internal::GlyphsForText(font, CharactersOf(utf8)));
+  const std::u32string text = CharactersOf(utf8);
+  const std::vector<Glyph> glyphs = internal::GlyphsForText(font, text);
+  internal::RecordText(*context, x, y, font, text, glyphs);
+  return Paint(*context, x, y, font, glyphs);
 }
 
 BOOL GetTextExtentPointU8(HDC dc, std::string_view utf8, SIZE* size) {
