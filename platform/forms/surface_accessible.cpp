@@ -150,11 +150,12 @@ class DrawingAccessible : public QAccessibleInterface,
     return table.cells[size_t(row)][size_t(column)];
   }
   QString HeaderText(int row, int column) const {
-    const ReadTable& table = Reading().table;
+    const SurfaceReading& reading = Reading();
+    const ReadTable& table = reading.table;
     if (row < 0 && size_t(column) < table.columnHeaders.size())
-      return FromUtf8(table.columnHeaders[size_t(column)]);
+      return FromUtf8(TextOfGlyphs(reading, table.columnHeaders[size_t(column)]));
     if (column < 0 && size_t(row) < table.rowHeaders.size())
-      return FromUtf8(table.rowHeaders[size_t(row)]);
+      return FromUtf8(TextOfGlyphs(reading, table.rowHeaders[size_t(row)]));
     return {};
   }
 

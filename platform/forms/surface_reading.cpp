@@ -90,7 +90,7 @@ std::string CharactersOf(const std::vector<DrawnGlyph>& glyphs, const std::vecto
   return text;
 }
 
-bool BuildTable(const std::vector<DrawnGlyph>& glyphs, const std::vector<ReadLine>& lines,
+bool BuildTable(const std::vector<ReadLine>& lines,
                 ReadTable& table) {
   if (lines.size() < kTableLines) return false;
   const auto widest = std::max_element(lines.begin(), lines.end(), [](const auto& a, const auto& b) {
@@ -129,11 +129,11 @@ bool BuildTable(const std::vector<DrawnGlyph>& glyphs, const std::vector<ReadLin
   const size_t firstColumn = labelled ? 1 : 0;
   if (labelled) {
     for (size_t c = 1; c < centres.size(); ++c)
-      table.columnHeaders.push_back(CharactersOf(glyphs, first[c]));
+      table.columnHeaders.push_back(first[c]);
   }
   for (size_t l = labelled ? 1 : 0; l < lines.size(); ++l) {
     std::vector<std::vector<size_t>> cells = columnsOf(lines[l]);
-    if (labelled) table.rowHeaders.push_back(CharactersOf(glyphs, cells[0]));
+    if (labelled) table.rowHeaders.push_back(cells[0]);
     table.cells.emplace_back(cells.begin() + std::ptrdiff_t(firstColumn), cells.end());
   }
   return true;
@@ -155,10 +155,14 @@ std::string LaidOut(const SurfaceReading& reading,
   if (reading.isTable) {
     const ReadTable& table = reading.table;
     const bool labelled = !table.columnHeaders.empty();
-    if (labelled) rows.push_back("\t" + Joined(table.columnHeaders, "\t"));
+    if (labelled) {
+      std::vector<std::string> headers{""};
+      for (const auto& glyphs : table.columnHeaders) headers.push_back(cell(glyphs));
+      rows.push_back(Joined(headers, "\t"));
+    }
     for (size_t r = 0; r < table.cells.size(); ++r) {
       std::vector<std::string> cells;
-      if (labelled) cells.push_back(table.rowHeaders[r]);
+      if (labelled) cells.push_back(cell(table.rowHeaders[r]));
       for (const auto& glyphs : table.cells[r]) cells.push_back(cell(glyphs));
       rows.push_back(Joined(cells, "\t"));
     }
@@ -193,7 +197,7 @@ SurfaceReading ReadSurface(std::vector<DrawnGlyph> glyphs) {
   SurfaceReading reading;
   reading.glyphs = std::move(glyphs);
   reading.lines = LinesOf(reading.glyphs);
-  reading.isTable = BuildTable(reading.glyphs, reading.lines, reading.table);
+  reading.isTable = BuildTable(reading.lines, reading.table);
   if (!reading.isTable) reading.table = {};
   return reading;
 }

@@ -23,8 +23,9 @@ struct ReadLine {
 };
 
 struct ReadTable {
-  std::vector<std::string> columnHeaders;  // empty when the first line holds no labels
-  std::vector<std::string> rowHeaders;     // empty when the first column holds no labels
+  // Glyph indexes of the labels; empty when the first line and column hold no labels.
+  std::vector<std::vector<size_t>> columnHeaders;
+  std::vector<std::vector<size_t>> rowHeaders;
   std::vector<std::vector<std::vector<size_t>>> cells;  // [row][column]: glyph indexes
 };
 
