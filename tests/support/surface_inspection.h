@@ -79,7 +79,10 @@ inline QPoint InWidget(QWidget* widget, QPoint surfacePoint) {
 
 // Rests the mouse at `surfacePoint` and returns the tooltip's lines (none if none shows).
 inline std::vector<std::string> TooltipLines(QWidget* widget, QPoint surfacePoint) {
-  QToolTip::hideText();
+  // Qt hides a tooltip after a delay; the last one goes at once, so only a new one shows.
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (qstrcmp(top->metaObject()->className(), "QTipLabel") == 0) top->hide();
+  }
   const QPoint at = InWidget(widget, surfacePoint);
   QTest::mouseMove(widget, at);
   QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
