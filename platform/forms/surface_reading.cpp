@@ -90,6 +90,20 @@ std::string CharactersOf(const std::vector<DrawnGlyph>& glyphs, const std::vecto
   return text;
 }
 
+// Rows drawn as runs of glyphs of their own widths do not align, but a table of runs that are
+// all as long is still a table: its columns are the places in the runs.
+bool RowsOfEqualLength(const std::vector<ReadLine>& lines, ReadTable& table) {
+  const size_t columns = lines.front().items.size();
+  for (const ReadLine& line : lines) {
+    if (line.items.size() != columns) return false;
+  }
+  for (const ReadLine& line : lines) {
+    table.cells.emplace_back();
+    for (const ReadItem& item : line.items) table.cells.back().push_back(item.glyphs);
+  }
+  return true;
+}
+
 bool BuildTable(const std::vector<ReadLine>& lines,
                 ReadTable& table) {
   if (lines.size() < kTableLines) return false;
@@ -110,7 +124,7 @@ bool BuildTable(const std::vector<ReadLine>& lines,
       if (ColumnOf(centres, CentreX(item.box), tolerance) >= 0) ++aligned;
     }
   }
-  if (double(aligned) < kAlignedShare * double(items)) return false;
+  if (double(aligned) < kAlignedShare * double(items)) return RowsOfEqualLength(lines, table);
 
   auto columnsOf = [&](const ReadLine& line) {
     std::vector<std::vector<size_t>> cells(centres.size());
