@@ -24,6 +24,7 @@ enum Flags : uint8_t {
   kPrinted = 1,
   kNothing = 2,
   kMissing = 4,
+  kDead = 8,  // replaced by a later glyph; dropped when the store compacts
 };
 
 struct Entry {
@@ -31,7 +32,7 @@ struct Entry {
   char32_t printed = 0;
   char32_t drawn = 0;
   uint32_t run = 0;
-  uint16_t font = 0;  // index into the store's fonts
+  uint32_t font = 0;  // index into the store's fonts
   uint16_t slot = 0;  // the glyph font of the realization that drew it
   uint16_t codePage = 0;
   uint8_t bytes[2] = {0, 0};
@@ -44,10 +45,6 @@ struct RecordedFont {
   std::shared_ptr<const Realization> realization;
   std::string faceAsked;
 };
-
-// Entries keyed by their centre (doubled, to stay whole), lines first: a new glyph drops the
-// entries whose centre it covers by scanning only the lines it spans.
-using CentreKey = std::pair<int64_t, int64_t>;
 
 bool IsDoubleByte(int codePage) { return codePage == 932 || codePage == 950; }
 
@@ -74,10 +71,12 @@ bool IsMissing(const Glyph& glyph) { return glyph.font == 0 && glyph.index == 0;
 
 }  // namespace
 
+// Entries in drawing order, and an index of them by the band of lines their centre lies in, so
+// that a new glyph finds what it covers among its own lines. Clearing keeps the memory, so a
+// surface that is cleared and painted again, as the grids are, allocates nothing.
 class GlyphRecordStore {
  public:
-  // Starts a run of glyphs at the pen.
-  void BeginRun(DeviceContext& context, int x, int y) {
+  void BeginRun(DeviceContext& context, const Realization& realization, int x, int y) {
     ++run_;
     pen_ = x;
     top_ = y;
@@ -85,28 +84,34 @@ class GlyphRecordStore {
     const double ratio = image != nullptr ? image->devicePixelRatio() : 1;
     width_ = image != nullptr ? int(image->width() / ratio) : 0;
     height_ = image != nullptr ? int(image->height() / ratio) : 0;
-    font_ = FontIndex(context);
-    cellHeight_ = context.Font().realization().metrics().height;
-    em_ = std::max(1, int(context.Font().realization().metrics().em + 0.5));
+    // The grids make a font per cell, all realized alike: the handle is looked up only for a
+    // realization not seen last.
+    if (&realization != lastRealization_) font_ = FontIndex(context.Font());
+    const CellMetrics& metrics = realization.metrics();
+    cellHeight_ = metrics.height;
+    em_ = uint16_t(std::clamp(int(metrics.em + 0.5), 1, 65535));
   }
 
   // Records one glyph at the pen and moves the pen past it.
-  void Add(const Glyph* glyph, Entry entry) {
+  void Add(const Glyph* glyph, Entry& entry) {
     const int advance = glyph != nullptr ? glyph->advance : 0;
     const int64_t left = pen_;
     pen_ += advance;
-    if (left >= width_ || top_ >= height_ || top_ + cellHeight_ <= 0) return;
-    if ((entry.flags & kNothing) == 0 && (advance <= 0 || left + advance <= 0)) return;
+    if (left >= width_ || top_ >= height_ || int64_t(top_) + cellHeight_ <= 0) return;
+    const bool nothing = (entry.flags & kNothing) != 0;
+    if (!nothing && (advance <= 0 || left + advance <= 0)) return;
     entry.left = int32_t(left);
     entry.top = top_;
     // Nothing drawn: the pen point alone is covered; readers give it room up to the next glyph.
-    entry.right = int32_t((entry.flags & kNothing) != 0 ? left + 1 : left + advance);
+    entry.right = int32_t(nothing ? left + 1 : left + advance);
     entry.bottom = top_ + cellHeight_;
     entry.run = run_;
     entry.font = font_;
-    entry.em = uint16_t(std::min(em_, 65535));
-    if (glyph != nullptr) entry.slot = glyph->font;
-    if (glyph != nullptr && IsMissing(*glyph)) entry.flags |= kMissing;
+    entry.em = em_;
+    if (glyph != nullptr) {
+      entry.slot = glyph->font;
+      if (IsMissing(*glyph)) entry.flags |= kMissing;
+    }
     Insert(entry);
   }
 
@@ -114,21 +119,21 @@ class GlyphRecordStore {
 
   void Clear() {
     entries_.clear();
+    for (std::vector<uint32_t>& bucket : buckets_) bucket.clear();
     fonts_.clear();
+    alive_ = 0;
+    oldest_ = 0;
+    lastRealization_ = nullptr;
     ++version_;
   }
 
   uint64_t version() const { return version_; }
 
   std::vector<DrawnGlyph> Read() const {
-    std::vector<std::pair<uint64_t, Entry>> ordered;
-    ordered.reserve(entries_.size());
-    for (const auto& [key, value] : entries_) ordered.emplace_back(value.second, value.first);
-    std::sort(ordered.begin(), ordered.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<DrawnGlyph> glyphs;
-    glyphs.reserve(ordered.size());
-    for (const auto& [order, entry] : ordered) {
+    glyphs.reserve(alive_);
+    for (const Entry& entry : entries_) {
+      if ((entry.flags & kDead) != 0) continue;
       glyphs.push_back(Describe(entry));
       if ((entry.flags & kNothing) != 0) glyphs.back().box.right = EmptyPlaceRight(entry);
     }
@@ -136,48 +141,126 @@ class GlyphRecordStore {
   }
 
  private:
-  uint16_t FontIndex(DeviceContext& context) {
-    const std::shared_ptr<const Realization>& shared = context.Font().shared();
-    for (size_t i = fonts_.size(); i-- > 0;) {
-      if (fonts_[i].realization == shared) return uint16_t(i);
+  static constexpr int kBandHeight = 16;
+  static constexpr int kBucketWidth = 64;
+
+  uint32_t FontIndex(const FontObject& object) {
+    const Realization* realization = object.shared().get();
+    if (realization == lastRealization_) return lastFont_;
+    size_t i = fonts_.size();
+    while (i > 0 && fonts_[i - 1].realization.get() != realization) --i;
+    if (i == 0) {
+      if (fonts_.size() >= kFontTableLimit) Compact();
+      fonts_.push_back({object.shared(), FaceNameOf(object.record())});
+      i = fonts_.size();
     }
-    if (fonts_.size() >= kFontTableLimit) CompactFonts();
-    fonts_.push_back({shared, FaceNameOf(context.Font().record())});
-    return uint16_t(fonts_.size() - 1);
+    lastRealization_ = realization;
+    lastFont_ = uint32_t(i - 1);
+    return lastFont_;
   }
 
-  // Keeps the fonts that recorded glyphs still use.
-  void CompactFonts() {
-    std::vector<int> newIndex(fonts_.size(), -1);
-    std::vector<RecordedFont> kept;
-    for (auto& [key, value] : entries_) {
-      Entry& entry = value.first;
-      if (newIndex[entry.font] < 0) {
-        newIndex[entry.font] = int(kept.size());
-        kept.push_back(fonts_[entry.font]);
-      }
-      entry.font = uint16_t(newIndex[entry.font]);
+  static int64_t CentreY2(const Entry& e) { return int64_t(e.top) + e.bottom; }
+  static int64_t CentreX2(const Entry& e) { return int64_t(e.left) + e.right; }
+
+  // The buckets hold entries by where their centre lies: bands of lines, cut into columns.
+  size_t BandAt(int64_t y2) const {
+    return size_t(std::clamp<int64_t>(y2 / (2 * kBandHeight), 0, int64_t(bands_) - 1));
+  }
+  size_t ColumnAt(int64_t x2) const {
+    return size_t(std::clamp<int64_t>(x2 / (2 * kBucketWidth), 0, int64_t(columns_) - 1));
+  }
+  size_t BucketOf(const Entry& entry) const {
+    return BandAt(CentreY2(entry)) * columns_ + ColumnAt(CentreX2(entry));
+  }
+  // The buckets fit the surface; a surface that grew gets new ones.
+  void FitBuckets() {
+    const size_t bands = size_t(std::max(1, height_ / kBandHeight + 1));
+    const size_t columns = size_t(std::max(1, width_ / kBucketWidth + 1));
+    if (bands == bands_ && columns == columns_) return;
+    bands_ = bands;
+    columns_ = columns;
+    buckets_.assign(bands * columns, {});
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      if ((entries_[i].flags & kDead) == 0) buckets_[BucketOf(entries_[i])].push_back(uint32_t(i));
     }
-    fonts_ = std::move(kept);
+  }
+  // Visits the buckets of the centres from (left2, top2) to (right2, bottom2), doubled.
+  template <class Self, class Visit>
+  static void ForEachBucket(Self& self, int64_t top2, int64_t bottom2, int64_t left2,
+                            int64_t right2, Visit visit) {
+    const size_t lastBand = self.BandAt(bottom2), lastColumn = self.ColumnAt(right2);
+    for (size_t b = self.BandAt(top2); b <= lastBand; ++b) {
+      for (size_t c = self.ColumnAt(left2); c <= lastColumn; ++c)
+        visit(self.buckets_[b * self.columns_ + c]);
+    }
   }
 
   void Insert(const Entry& entry) {
-    const int64_t top2 = int64_t(entry.top) * 2, bottom2 = int64_t(entry.bottom) * 2;
-    const int64_t left2 = int64_t(entry.left) * 2, right2 = int64_t(entry.right) * 2;
-    for (auto it = entries_.lower_bound({top2, INT64_MIN});
-         it != entries_.end() && it->first.first < bottom2;) {
-      if (it->first.second >= left2 && it->first.second < right2) {
-        it = entries_.erase(it);
-      } else {
-        ++it;
+    FitBuckets();
+    const int64_t top2 = 2 * int64_t(entry.top), bottom2 = 2 * int64_t(entry.bottom);
+    const int64_t left2 = 2 * int64_t(entry.left), right2 = 2 * int64_t(entry.right);
+    ForEachBucket(*this, top2, bottom2, left2, right2, [&](std::vector<uint32_t>& band) {
+      for (size_t i = 0; i < band.size();) {
+        Entry& other = entries_[band[i]];
+        const int64_t x2 = CentreX2(other), y2 = CentreY2(other);
+        if (x2 >= left2 && x2 < right2 && y2 >= top2 && y2 < bottom2) {
+          other.flags |= kDead;
+          --alive_;
+          band[i] = band.back();
+          band.pop_back();
+        } else {
+          ++i;
+        }
       }
-    }
-    const CentreKey key{top2 + (bottom2 - top2) / 2, left2 + (right2 - left2) / 2};
-    entries_.insert_or_assign(key, std::make_pair(entry, ++order_));
-    const int64_t capacity =
-        std::max<int64_t>(1, int64_t(width_) * std::max(1, height_) / kSmallestBoxArea);
-    while (int64_t(entries_.size()) > capacity) entries_.erase(entries_.begin());
+    });
+    entries_.push_back(entry);
+    buckets_[BucketOf(entry)].push_back(uint32_t(entries_.size() - 1));
+    ++alive_;
     ++version_;
+    const size_t capacity =
+        size_t(std::max<int64_t>(1, int64_t(width_) * std::max(1, height_) / kSmallestBoxArea));
+    while (alive_ > capacity) DropOldest();
+    if (entries_.size() > 2 * alive_ + 64) Compact();
+  }
+
+  void DropOldest() {
+    while ((entries_[oldest_].flags & kDead) != 0) ++oldest_;
+    Entry& entry = entries_[oldest_];
+    std::vector<uint32_t>& band = buckets_[BucketOf(entry)];
+    const auto found = std::find(band.begin(), band.end(), uint32_t(oldest_));
+    if (found != band.end()) {
+      *found = band.back();
+      band.pop_back();
+    }
+    entry.flags |= kDead;
+    --alive_;
+  }
+
+  // Drops the dead entries and the fonts that neither an entry nor the current run uses.
+  void Compact() {
+    std::vector<int> newFont(fonts_.size(), -1);
+    std::vector<RecordedFont> keptFonts;
+    auto keep = [&](uint32_t font) {
+      if (newFont[font] < 0) {
+        newFont[font] = int(keptFonts.size());
+        keptFonts.push_back(fonts_[font]);
+      }
+      return uint32_t(newFont[font]);
+    };
+    if (font_ < fonts_.size()) font_ = keep(font_);
+    for (std::vector<uint32_t>& bucket : buckets_) bucket.clear();
+    size_t kept = 0;
+    for (Entry& entry : entries_) {
+      if ((entry.flags & kDead) != 0) continue;
+      entry.font = keep(entry.font);
+      entries_[kept] = entry;
+      buckets_[BucketOf(entry)].push_back(uint32_t(kept));
+      ++kept;
+    }
+    entries_.resize(kept);
+    fonts_ = std::move(keptFonts);
+    oldest_ = 0;
+    lastFont_ = font_;
   }
 
   DrawnGlyph Describe(const Entry& entry) const {
@@ -207,27 +290,37 @@ class GlyphRecordStore {
 
   // A place where nothing was drawn reaches to the next glyph on its line, at most one em.
   int32_t EmptyPlaceRight(const Entry& empty) const {
-    int32_t right = empty.left + std::max<int32_t>(1, empty.em);
-    const int64_t top2 = int64_t(empty.top) * 2, bottom2 = int64_t(empty.bottom) * 2;
-    for (auto it = entries_.lower_bound({top2, INT64_MIN});
-         it != entries_.end() && it->first.first < bottom2; ++it) {
-      const Entry& other = it->second.first;
-      if (other.left > empty.left) right = std::min(right, other.left);
-    }
+    const int32_t limit = empty.left + std::max<int32_t>(1, empty.em);
+    int32_t right = limit;
+    const int64_t top2 = 2 * int64_t(empty.top), bottom2 = 2 * int64_t(empty.bottom);
+    ForEachBucket(
+        *this, top2, bottom2, 2 * int64_t(empty.left), 2 * int64_t(limit) + 2 * kBucketWidth,
+        [&](const std::vector<uint32_t>& bucket) {
+          for (uint32_t index : bucket) {
+            const Entry& other = entries_[index];
+            const bool sameLine = other.top < empty.bottom && other.bottom > empty.top;
+            if (sameLine && other.left > empty.left) right = std::min(right, other.left);
+          }
+        });
     return std::max(empty.left + 1, right);
   }
 
-  std::map<CentreKey, std::pair<Entry, uint64_t>> entries_;
+  std::vector<Entry> entries_;
+  std::vector<std::vector<uint32_t>> buckets_;
+  size_t bands_ = 0, columns_ = 0;
   std::vector<RecordedFont> fonts_;
-  uint64_t order_ = 0;
+  size_t alive_ = 0;
+  size_t oldest_ = 0;
+  const Realization* lastRealization_ = nullptr;
+  uint32_t lastFont_ = 0;
   uint64_t version_ = 0;
   uint32_t run_ = 0;
   int64_t pen_ = 0;
   int32_t top_ = 0;
   int width_ = 0, height_ = 0;
-  uint16_t font_ = 0;
+  uint32_t font_ = 0;
   int cellHeight_ = 0;
-  int em_ = 1;
+  uint16_t em_ = 1;
 };
 
 namespace {
@@ -242,9 +335,11 @@ GlyphRecordStore& StoreOf(DeviceContext& context) {
 void RecordBytes(DeviceContext& context, int x, int y, const Realization& font,
                  const uint8_t* bytes, size_t count, std::span<const Glyph> glyphs) {
   GlyphRecordStore& store = StoreOf(context);
-  store.BeginRun(context, x, y);
+  store.BeginRun(context, font, x, y);
   const int codePage = codepage::CodePageForCharset(font.face().charset);
   const bool pairs = !IsSymbolKind(font) && IsDoubleByte(codePage);
+  const std::array<char32_t, 256>* singleBytes =
+      IsSymbolKind(font) || pairs ? nullptr : &SingleByteCharacters(codePage);
   size_t at = 0;
   for (const Glyph& glyph : glyphs) {
     if (at >= count || store.AtRightEdge()) break;
@@ -260,7 +355,7 @@ void RecordBytes(DeviceContext& context, int x, int y, const Realization& font,
       const std::u32string character = codepage::BytesToUnicode(codePage, bytes + at, length);
       entry.drawn = character.empty() ? U'\uFFFD' : character.front();
     } else {
-      entry.drawn = SingleByteCharacters(codePage)[bytes[at]];
+      entry.drawn = (*singleBytes)[bytes[at]];
     }
     at += length;
     store.Add(&glyph, entry);
@@ -270,7 +365,7 @@ void RecordBytes(DeviceContext& context, int x, int y, const Realization& font,
 void RecordText(DeviceContext& context, int x, int y, const Realization& font,
                 std::u32string_view text, std::span<const Glyph> glyphs) {
   GlyphRecordStore& store = StoreOf(context);
-  store.BeginRun(context, x, y);
+  store.BeginRun(context, font, x, y);
   const int codePage = codepage::SystemCodePage();
   size_t next = 0;  // the next glyph of the run
   for (char32_t character : text) {

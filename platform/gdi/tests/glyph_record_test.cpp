@@ -126,4 +126,27 @@ TEST_F(GlyphRecordTest, TheRecordHoldsOnlyWhatFitsTheSurface) {
   EXPECT_TRUE(GlyphRecord(nullptr).empty()) << "no device context, no record";
 }
 
+TEST_F(GlyphRecordTest, ManyFontsOverOnePlaceAreLetGo) {
+  // More realizations than the record keeps names for: those no glyph uses are let go.
+  for (int height = 10; height < 42; ++height) {
+    for (int width = 1; width <= 34; ++width) {
+      gdi::LOGFONTA record = gdi_test::Record("Arial", height);
+      record.lfWidth = width;
+      const gdi::HFONT font = gdi::CreateFontIndirectA(&record);
+      const gdi::HGDIOBJ previous = gdi::SelectObject(dc_, font);
+      gdi::TextOutA(dc_, 10, 10, "i", 1);
+      gdi::SelectObject(dc_, previous);
+      gdi::DeleteObject(font);
+    }
+  }
+  const std::vector<DrawnGlyph> glyphs = Record();
+  ASSERT_FALSE(glyphs.empty());
+  EXPECT_LT(glyphs.size(), 40u) << "each glyph covers most of the one before";
+  for (const DrawnGlyph& glyph : glyphs) {
+    EXPECT_EQ(glyph.faceAsked, "Arial");
+    EXPECT_EQ(glyph.bytes, "i");
+  }
+  EXPECT_EQ(glyphs.back().box.bottom, 10 + 41);
+}
+
 }  // namespace
