@@ -84,6 +84,9 @@ class GlyphRecordStore {
     const double ratio = image != nullptr ? image->devicePixelRatio() : 1;
     width_ = image != nullptr ? int(image->width() / ratio) : 0;
     height_ = image != nullptr ? int(image->height() / ratio) : 0;
+    capacity_ =
+        size_t(std::max<int64_t>(1, int64_t(width_) * std::max(1, height_) / kSmallestBoxArea));
+    FitBuckets();
     // The grids make a font per cell, all realized alike: the handle is looked up only for a
     // realization not seen last.
     if (&realization != lastRealization_) font_ = FontIndex(context.Font());
@@ -196,7 +199,6 @@ class GlyphRecordStore {
   }
 
   void Insert(const Entry& entry) {
-    FitBuckets();
     const int64_t top2 = 2 * int64_t(entry.top), bottom2 = 2 * int64_t(entry.bottom);
     const int64_t left2 = 2 * int64_t(entry.left), right2 = 2 * int64_t(entry.right);
     ForEachBucket(*this, top2, bottom2, left2, right2, [&](std::vector<uint32_t>& band) {
@@ -217,9 +219,7 @@ class GlyphRecordStore {
     buckets_[BucketOf(entry)].push_back(uint32_t(entries_.size() - 1));
     ++alive_;
     ++version_;
-    const size_t capacity =
-        size_t(std::max<int64_t>(1, int64_t(width_) * std::max(1, height_) / kSmallestBoxArea));
-    while (alive_ > capacity) DropOldest();
+    while (alive_ > capacity_) DropOldest();
     if (entries_.size() > 2 * alive_ + 64) Compact();
   }
 
@@ -310,6 +310,7 @@ class GlyphRecordStore {
   size_t bands_ = 0, columns_ = 0;
   std::vector<RecordedFont> fonts_;
   size_t alive_ = 0;
+  size_t capacity_ = 1;  // entries that fit the surface
   size_t oldest_ = 0;
   const Realization* lastRealization_ = nullptr;
   uint32_t lastFont_ = 0;
