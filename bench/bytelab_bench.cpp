@@ -8,11 +8,7 @@
 #include <QWidget>
 #include <string>
 
-// This binary also holds the charset grid's window; bytelab's Form1 is compiled for it under
-// another name (see CMakeLists.txt).
-#define Form1 BytelabForm1
 #include "bytelab/Form1.h"
-#undef Form1
 
 namespace {
 
@@ -45,7 +41,7 @@ bool Choose(QWidget* picture, const QString& entry) {
 }
 
 void BM_BytelabCopyLargestCase(benchmark::State& state) {
-  BytelabForm1 form;
+  bytelab::Form1 form;
   form.Load();
   std::string megabyte;
   while (megabyte.size() < (1u << 20)) megabyte += "Qu&eacute; tal? &iquest;";

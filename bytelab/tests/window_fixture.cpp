@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "core/painter.h"
+#include "platform/forms/internal/surface_image.h"
 #include "platform/forms/surface.h"
-#include "platform/forms/surface_image.h"
 #include "support/form_driver.h"
 
 namespace bytelab_tests {
@@ -21,7 +21,7 @@ Bytes StartingEntityBytes() {
 }
 
 void BytelabWindow::SetUp() {
-  form_ = std::make_unique<Form1>();
+  form_ = std::make_unique<bytelab::Form1>();
   form_->Load();
   window_ = test_support::WindowOf(*form_);
   ASSERT_NE(window_, nullptr) << "the window is not shown";
@@ -82,12 +82,7 @@ QImage BytelabWindow::Expected(int16_t half, const Bytes& bytes, const Style& st
 bool BytelabWindow::HasInk(int16_t half) {
   const QImage picture = Picture(half);
   const QRgb background = picture.pixel(picture.width() - 1, picture.height() - 1);
-  for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) {
-      if (picture.pixel(x, y) != background) return true;
-    }
-  }
-  return false;
+  return test_support::HasInk(picture, picture.rect(), background);
 }
 
 gdi::LOGFONTA BytelabWindow::LastPainterFont() const {

@@ -22,7 +22,7 @@ constexpr int kArialRow = 1;
 constexpr int kSymbolRow = 2;
 constexpr int kWingdingsRow = 7;
 
-class CharsetGridGlyphs : public test_support::LoadedWindow<Form1> {
+class CharsetGridGlyphs : public test_support::LoadedWindow<charsetgrid::Form1> {
  protected:
   void Pick(int row) { test_support::ClickListEntry(form, "Box", row); }
   // The middle of the cell of `code`, which the grid draws at (25 i + 40, 25 j - 15).

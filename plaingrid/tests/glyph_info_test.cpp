@@ -25,7 +25,7 @@ const std::string kGothic = "ＭＳ Ｐゴシック";
 const std::string kNothingDrawn =
     "nothing drawn: the character printed is U+0000, which Chr gives for a lead byte alone";
 
-class PlainGridGlyphs : public test_support::LoadedWindow<Form1> {
+class PlainGridGlyphs : public test_support::LoadedWindow<plaingrid::Form1> {
  protected:
   void Pick(int row) { test_support::ClickListEntry(form, "box", row); }
   // The grid prints code 16 r + c at (44 + c * pitch, 25 r - 15).

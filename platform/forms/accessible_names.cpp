@@ -1,8 +1,8 @@
-#include "platform/forms/accessible_names.h"
+#include "platform/forms/internal/accessible_names.h"
 
 #include <string>
 
-#include "platform/forms/forms_internal.h"
+#include "platform/forms/internal/forms_internal.h"
 
 namespace forms::internal {
 
@@ -43,13 +43,13 @@ std::string NameOf(Control& control, const Control* frame) {
 void NameControlsForScreenReaders(Form::Impl& form, std::span<const ControlSpec> specs) {
   for (size_t row = 0; row < specs.size() && row < form.controls.size(); ++row) {
     Control* control = form.controls[row].get();
-    if (control == nullptr || control->impl().widget == nullptr) continue;
+    if (control == nullptr || Insides::Of(*control).widget == nullptr) continue;
     Control* container = form.FindControl(specs[row].container, specs[row].containerIndex);
     const Control* frame =
         container != nullptr && container->Kind() == ControlKind::Frame ? container : nullptr;
     std::string name = NameOf(*control, frame);
     if (name.empty()) name = control->ObjectName();
-    control->impl().widget->setAccessibleName(ToQString(name));
+    Insides::Of(*control).widget->setAccessibleName(ToQString(name));
   }
 }
 

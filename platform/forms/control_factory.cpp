@@ -7,9 +7,9 @@
 #include <QSignalBlocker>
 #include <QTextDocument>
 
-#include "platform/forms/forms_internal.h"
-#include "platform/forms/surface_inspector.h"
-#include "platform/forms/widgets.h"
+#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/surface_inspector.h"
+#include "platform/forms/internal/widgets.h"
 
 namespace forms::internal {
 
@@ -116,7 +116,7 @@ QWidget* MakeListBox(Form::Impl& form, const Control::Impl& impl, QWidget* paren
   auto* list = new ListBoxWidget(parent);
   FillWith(list, impl.backColor, QPalette::Base);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setTextElideMode(Qt::ElideNone);  // cut at the edge, with no ellipsis
+  list->setTextElideMode(Qt::ElideNone);                       // cut at the edge, with no ellipsis
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // long entries are cut, as there
   auto lastRow = std::make_shared<int>(-1);
   QObject::connect(list, &QListWidget::itemSelectionChanged,
@@ -154,7 +154,7 @@ std::unique_ptr<Control> MakePicture(std::unique_ptr<Control::Impl> impl, const 
   box->SetForeColor(SystemColor(gdi::COLOR_BTNTEXT));
   ApplyFontSpec(box->Font(), design.font);
   auto* area = new PictureArea(*box, parent);
-  box->Control::impl().widget = area;
+  Insides::Of(*box).widget = area;
   InspectSurface(*area, *box, true);
   return box;
 }
@@ -163,7 +163,7 @@ std::unique_ptr<Control> MakePicture(std::unique_ptr<Control::Impl> impl, const 
 
 std::unique_ptr<Control> ControlFactory::Make(Form& form, const ControlSpec& design,
                                               QWidget* parent) {
-  Form::Impl& events = form.formImpl();
+  Form::Impl& events = Insides::FormOf(form);
   auto impl = ImplOf(form, design);
   std::unique_ptr<Control> control;
   QWidget* widget = nullptr;
@@ -194,7 +194,7 @@ std::unique_ptr<Control> ControlFactory::Make(Form& form, const ControlSpec& des
   }
   if (control == nullptr) return nullptr;  // a kind this runtime does not know
 
-  Control::Impl& made = control->impl();
+  Control::Impl& made = Insides::Of(*control);
   if (widget != nullptr) made.widget = widget;
   made.widget->setObjectName(ToQString(control->ObjectName()));
   made.ShowCaption();

@@ -10,11 +10,11 @@
 #include <stdexcept>
 
 #include "platform/fonts/font_setup.h"
-#include "platform/forms/accessible_names.h"
-#include "platform/forms/forms_internal.h"
-#include "platform/forms/surface_accessible.h"
-#include "platform/forms/surface_inspector.h"
-#include "platform/forms/widgets.h"
+#include "platform/forms/internal/accessible_names.h"
+#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/surface_accessible.h"
+#include "platform/forms/internal/surface_inspector.h"
+#include "platform/forms/internal/widgets.h"
 
 namespace forms {
 
@@ -81,7 +81,7 @@ std::vector<Control*> TabOrder(const std::vector<std::unique_ptr<Control>>& cont
 }
 
 bool TakesFocus(const Control& control) {
-  const QWidget* widget = const_cast<Control&>(control).impl().widget;
+  const QWidget* widget = internal::Insides::Of(control).widget;
   return widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled();
 }
 
@@ -174,12 +174,12 @@ void Form::Impl::PlaceInContainers(std::span<const ControlSpec> specs) {
   for (size_t row = 0; row < specs.size(); ++row) {
     Control* control = impl.controls[row].get();
     if (control == nullptr) continue;
-    Control::Impl& made = control->impl();
+    Control::Impl& made = internal::Insides::Of(*control);
     if (!specs[row].container.empty()) {
       Control* container = FindControl(specs[row].container, specs[row].containerIndex);
       // A row naming a container the table does not hold stays on the window.
       if (container != nullptr && container != control) {
-        made.widget->setParent(container->impl().widget);
+        made.widget->setParent(internal::Insides::Of(*container).widget);
         made.inFrame = true;
         made.Place();
         made.widget->show();
@@ -198,14 +198,10 @@ void Form::Impl::ChainTabOrder(std::span<const ControlSpec> specs) {
   QWidget* previous = nullptr;
   for (Control* control : TabOrder(controls, specs)) {
     if (!TakesFocus(*control)) continue;
-    QWidget* widget = control->impl().widget;
+    QWidget* widget = internal::Insides::Of(*control).widget;
     if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+    if (firstFocus == nullptr) firstFocus = widget;
     previous = widget;
-  }
-  for (Control* control : TabOrder(controls, specs)) {
-    if (!TakesFocus(*control)) continue;
-    firstFocus = control->impl().widget;
-    break;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "platform/forms/glyph_description.h"
+#include "platform/forms/internal/glyph_description.h"
 
 #include <unicode/uchar.h>
 

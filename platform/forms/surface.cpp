@@ -9,20 +9,17 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
-#include "platform/forms/forms_internal.h"
+#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/surface_image.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/entity_names.h"
-#include "platform/forms/surface_image.h"
-#include "platform/forms/surface_record.h"
-#include "platform/gdi/glyph_record.h"
-#include "platform/gdi/image_dc.h"
+#include "platform/forms/internal/surface_record.h"
+#include "platform/gdi/internal/glyph_record.h"
+#include "platform/gdi/internal/image_dc.h"
 
 namespace forms {
 
 namespace {
-
-// The real runtime refuses sizes above 2160 points; larger requests are drawn at that size.
-constexpr double kLargestPixelHeight = 2160.0 * 96 / 72;
 
 // The backing image has as many pixels per surface pixel as the screen has, so that text is
 // drawn at the screen's resolution; without a screen (or offscreen) that is one.
@@ -43,10 +40,8 @@ QImage NewImage(int width, int height, qreal ratio, const QColor& fill) {
 
 gdi::LOGFONTA FontRecord(const StdFont& font) {
   constexpr gdi::BYTE kOn = 255;
-  double pixels = std::round(double(font.Size()) * 96 / 72);
-  if (!std::isfinite(pixels) || pixels < 0) pixels = 0;
   gdi::LOGFONTA record;
-  record.lfHeight = -gdi::LONG(std::min(pixels, kLargestPixelHeight));
+  record.lfHeight = -gdi::LONG(internal::PixelsFromPoints(font.Size()));
   record.lfWeight = std::clamp<int32_t>(font.Weight(), 0, 1000);
   record.lfItalic = font.Italic() ? kOn : 0;
   record.lfUnderline = font.Underline() ? kOn : 0;
@@ -222,24 +217,24 @@ void Surface::ResizePixels(int widthPixels, int heightPixels) {
 void UseEntityNames(DrawingSurface& surface, const std::array<std::string, 256>& names) {
   auto* ours = dynamic_cast<Surface*>(&surface);
   if (ours == nullptr) return;
-  auto& kept = ours->impl().entityNames;
+  auto& kept = internal::Insides::SurfaceOf(*ours).entityNames;
   if (!kept || *kept != names) kept = std::make_shared<const internal::EntityNames>(names);
 }
 
 namespace internal {
 
-const QImage& SurfaceImage(const Surface& surface) { return surface.impl().image; }
+const QImage& SurfaceImage(const Surface& surface) { return Insides::SurfaceOf(surface).image; }
 
 SurfaceReading ReadingOf(const Surface& surface) {
-  return ReadSurface(gdi::internal::GlyphRecord(surface.impl().dc));
+  return ReadSurface(gdi::internal::GlyphRecord(Insides::SurfaceOf(surface).dc));
 }
 
 uint64_t RecordVersionOf(const Surface& surface) {
-  return gdi::internal::GlyphRecordVersion(surface.impl().dc);
+  return gdi::internal::GlyphRecordVersion(Insides::SurfaceOf(surface).dc);
 }
 
 const EntityNames* EntityNamesOf(const Surface& surface) {
-  return surface.impl().entityNames.get();
+  return Insides::SurfaceOf(surface).entityNames.get();
 }
 
 }  // namespace internal

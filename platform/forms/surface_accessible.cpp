@@ -1,4 +1,4 @@
-#include "platform/forms/surface_accessible.h"
+#include "platform/forms/internal/surface_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/forms/surface_inspector.h"
-#include "platform/forms/surface_record.h"
+#include "platform/forms/internal/surface_inspector.h"
+#include "platform/forms/internal/surface_record.h"
 
 namespace forms::internal {
 

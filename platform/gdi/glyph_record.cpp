@@ -1,4 +1,4 @@
-#include "platform/gdi/glyph_record.h"
+#include "platform/gdi/internal/glyph_record.h"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "platform/codepage/codepage.h"
-#include "platform/fonts/symbol_tables.h"
-#include "platform/gdi/objects.h"
-#include "platform/gdi/text_run.h"
+#include "platform/fonts/internal/symbol_tables.h"
+#include "platform/gdi/internal/objects.h"
+#include "platform/gdi/internal/text_run.h"
 
 namespace gdi::internal {
 

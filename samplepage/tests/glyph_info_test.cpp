@@ -23,7 +23,7 @@ const std::string kGothic = "ＭＳ Ｐゴシック";
 const std::string kNothingDrawn =
     "nothing drawn: the character printed is U+0000, which Chr gives for a lead byte alone";
 
-class SamplePageGlyphs : public test_support::LoadedWindow<Form1> {
+class SamplePageGlyphs : public test_support::LoadedWindow<samplepage::Form1> {
  protected:
   Lines Drawn(const std::string& face, uint8_t code) {
     return At([&](const DrawnGlyph& g) {

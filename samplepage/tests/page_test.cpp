@@ -10,7 +10,7 @@ namespace samplepage_test {
 namespace {
 
 TEST(SamplePageWindow, HasItsTitleSizeFrameColourAndFont) {
-  Form1 form;
+  samplepage::Form1 form;
   form.Load();
   QWidget* window = test_support::WindowOf(form);
   ASSERT_NE(window, nullptr);
@@ -36,7 +36,7 @@ TEST(SamplePageWindow, HasItsTitleSizeFrameColourAndFont) {
 }
 
 TEST(SamplePageWindow, HasTheEndButton) {
-  Form1 form;
+  samplepage::Form1 form;
   form.Load();
   const test_support::ExpectedControl cmdEnd{"cmdEnd",
                                              forms::kNoIndex,
@@ -59,7 +59,7 @@ TEST(SamplePageWindow, HasTheEndButton) {
 }
 
 TEST(SamplePageLoad, ShowsTheWholePageInTheStartingColour) {
-  Form1 form;
+  samplepage::Form1 form;
   const gdi::COLORREF startColor = form.ForeColor();
   form.Load();
 
@@ -80,7 +80,7 @@ TEST(SamplePageLoad, ShowsTheWholePageInTheStartingColour) {
 }
 
 TEST(SamplePageLoad, KeepsThePageThroughResizing) {
-  Form1 form;
+  samplepage::Form1 form;
   const gdi::COLORREF startColor = form.ForeColor();
   form.Load();
   QWidget* window = test_support::WindowOf(form);
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(StartingColours, ExecColours,
                          testing::Values(0x000000u, 0x336699u, 0xFF0000u, 0x00A000u));
 
 TEST(SamplePageEnd, EndButtonEndsTheProgram) {
-  Form1 form;
+  samplepage::Form1 form;
   form.Load();
   EXPECT_FALSE(form.Ended());
   test_support::Click(form, "cmdEnd");
@@ -147,7 +147,7 @@ TEST(SamplePageEnd, EndButtonEndsTheProgram) {
 }
 
 TEST(SamplePageEnd, ClosingTheWindowEndsTheProgram) {
-  Form1 form;
+  samplepage::Form1 form;
   form.Load();
   QWidget* window = test_support::WindowOf(form);
   ASSERT_NE(window, nullptr);

@@ -16,7 +16,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class SymbolGridGlyphs : public test_support::LoadedWindow<Form1> {
+class SymbolGridGlyphs : public test_support::LoadedWindow<symbolgrid::Form1> {
  protected:
   codepage::SystemCodePageScope japanese{932};
 };

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace forms {
+class Form;
+}
+
 namespace robustness {
 
 // The widget of the shown window with this object name ("cmdDo(1)", "Box"), or null.
@@ -18,6 +22,8 @@ QWidget* FindWidget(const QString& objectName);
 // Clicks it as a user would and lets the toolkit handle what follows; false if not found.
 bool Click(const QString& objectName);
 void ProcessEvents();
+// The four style switches of bytelab and charsetgrid (optY(n) and optN(n)): bit n picks Yes.
+void SetSwitches(forms::Form& form, int bits);
 
 // Bytes the process has allocated now (the allocator's own count), and the drawing layer's
 // live objects. Together they show whether something is left behind.
@@ -34,8 +40,12 @@ struct Painted {
   QRect region;
 };
 
-// Defined once per program: creates its window, loads it, drives every action that paints
-// (picking each face, each show button) and returns copies of the pictures to check.
-std::vector<Painted> StartAndPaint();
+// One per program: creates its window, loads it, drives every action that paints (picking each
+// face, each show button) and returns copies of the pictures to check.
+std::vector<Painted> StartAndPaintBytelab();
+std::vector<Painted> StartAndPaintSamplepage();
+std::vector<Painted> StartAndPaintCharsetgrid();
+std::vector<Painted> StartAndPaintPlaingrid();
+std::vector<Painted> StartAndPaintSymbolgrid();
 
 }  // namespace robustness

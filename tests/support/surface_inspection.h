@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "platform/forms/surface.h"
-#include "platform/forms/surface_record.h"
+#include "platform/forms/internal/surface_record.h"
 #include "platform/gdi/gdi.h"
 
 namespace test_support {

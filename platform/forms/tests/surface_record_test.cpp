@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/forms/surface.h"
-#include "platform/forms/surface_record.h"
+#include "platform/forms/internal/surface_record.h"
 #include "support/system_code_page_scope.h"
 
 namespace {

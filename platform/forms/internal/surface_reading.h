@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/glyph_record.h"
+#include "platform/gdi/internal/glyph_record.h"
 
 namespace forms::internal {
 

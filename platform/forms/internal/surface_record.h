@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "platform/forms/surface.h"
-#include "platform/forms/surface_reading.h"
+#include "platform/forms/internal/surface_reading.h"
 
 namespace forms::internal {
 

@@ -25,7 +25,8 @@ namespace forms::internal {
 
 QColor ToQColor(gdi::COLORREF color);  // system colours resolved
 int PixelsFromTwips(int32_t twips);
-// Point sizes become pixel sizes at 96 dpi, whatever the screen says.
+// Point sizes become pixel sizes at 96 dpi, whatever the screen says; 0 for a size that is no
+// number or below zero.
 int PixelsFromPoints(float points);
 QFont ToQFont(const StdFont& font);
 void ApplyFontSpec(StdFont& font, const FontSpec& design);
@@ -93,3 +94,16 @@ struct Form::Impl {
 };
 
 }  // namespace forms
+
+namespace forms::internal {
+
+// The state behind the public objects, kept out of their headers.
+struct Insides {
+  static Control::Impl& Of(Control& control) { return *control.impl_; }
+  static const Control::Impl& Of(const Control& control) { return *control.impl_; }
+  static Form::Impl& FormOf(Form& form) { return *form.formImpl_; }
+  static Surface::Impl& SurfaceOf(Surface& surface) { return *surface.impl_; }
+  static const Surface::Impl& SurfaceOf(const Surface& surface) { return *surface.impl_; }
+};
+
+}  // namespace forms::internal
