@@ -32,17 +32,18 @@ class BytelabGlyphs : public BytelabWindow {
  protected:
   QWidget* PicWidget(int16_t half) { return Widget("pic(" + std::to_string(half) + ")"); }
   Lines At(int16_t half, const std::string& bytes) {
-    return test_support::TooltipLines(PicWidget(half),
-                                      test_support::GlyphCentre(Pic(half), test_support::DrawnFrom(bytes)));
+    return test_support::TooltipLines(
+        PicWidget(half), test_support::GlyphCentre(Pic(half), test_support::DrawnFrom(bytes)));
   }
   codepage::SystemCodePageScope japanese{932};
 };
 
 TEST_F(BytelabGlyphs, EachShowButtonsBytesNameThemselves) {
   Show(1);
-  EXPECT_EQ(At(1, "\xA1"), Lines({"0xA1", "U+00A1 ¡ INVERTED EXCLAMATION MARK",
-                                  test_support::FaceLine(kSansSerif, 0), "character set 0",
-                                  "through code page 932: U+FF61 ｡ HALFWIDTH IDEOGRAPHIC FULL STOP"}));
+  EXPECT_EQ(At(1, "\xA1"),
+            Lines({"0xA1", "U+00A1 ¡ INVERTED EXCLAMATION MARK",
+                   test_support::FaceLine(kSansSerif, 0), "character set 0",
+                   "through code page 932: U+FF61 ｡ HALFWIDTH IDEOGRAPHIC FULL STOP"}));
   Show(2);
   EXPECT_EQ(At(2, "\xE9"), Lines({"0xE9", "U+00E9 é LATIN SMALL LETTER E WITH ACUTE",
                                   test_support::FaceLine(kSansSerif, 0), "character set 0",
@@ -64,15 +65,18 @@ TEST_F(BytelabGlyphs, TheMenuCopiesTextBytesAndEntityText) {
   Show(2);
   const QPoint inside(20, 15);
   const QStringList entries = test_support::ContextMenu(PicWidget(1), inside, "Copy text");
-  EXPECT_EQ(entries, QStringList({"Copy text", "Copy bytes as hex", "Copy as entity text",
-                                  "Copy picture"}));
+  EXPECT_EQ(entries,
+            QStringList({"Copy text", "Copy bytes as hex", "Copy as entity text", "Copy picture"}));
   EXPECT_TRUE(StartsWith(test_support::ClipboardText(), kHexText)) << test_support::ClipboardText();
   test_support::ContextMenu(PicWidget(1), inside, "Copy bytes as hex");
-  EXPECT_TRUE(StartsWith(test_support::ClipboardText(), kHexCodes)) << test_support::ClipboardText();
+  EXPECT_TRUE(StartsWith(test_support::ClipboardText(), kHexCodes))
+      << test_support::ClipboardText();
   test_support::ContextMenu(PicWidget(2), inside, "Copy as entity text");
-  EXPECT_TRUE(StartsWith(test_support::ClipboardText(), kEntityText)) << test_support::ClipboardText();
+  EXPECT_TRUE(StartsWith(test_support::ClipboardText(), kEntityText))
+      << test_support::ClipboardText();
   test_support::ContextMenu(PicWidget(2), inside, "Copy picture");
-  EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(Pic(2).PixelWidth(), Pic(2).PixelHeight()));
+  EXPECT_EQ(QApplication::clipboard()->image().size(),
+            QSize(Pic(2).PixelWidth(), Pic(2).PixelHeight()));
 }
 
 TEST_F(BytelabGlyphs, CtrlCInAFocusedPictureCopiesItsText) {
@@ -98,7 +102,8 @@ TEST_F(BytelabGlyphs, ScreenReadersGetNamesAndThePicturesText) {
   Show(1);
   QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(PicWidget(1));
   ASSERT_NE(picture->textInterface(), nullptr);
-  const QString text = picture->textInterface()->text(0, picture->textInterface()->characterCount());
+  const QString text =
+      picture->textInterface()->text(0, picture->textInterface()->characterCount());
   EXPECT_TRUE(StartsWith(text.toStdString(), kHexText)) << text.toStdString();
   EXPECT_EQ(picture->text(QAccessible::Value), text);
 }

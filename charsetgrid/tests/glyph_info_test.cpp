@@ -28,7 +28,8 @@ class CharsetGridGlyphs : public test_support::LoadedWindow<charsetgrid::Form1> 
   // The middle of the cell of `code`, which the grid draws at (25 i + 40, 25 j - 15).
   Lines AtCell(int code) {
     const QPoint cell(25 * (code % 16) + 40, 25 * (code / 16) - 15);
-    const QPoint centre = test_support::GlyphCentre(form, test_support::DrawnFrom(std::string(1, char(code))));
+    const QPoint centre =
+        test_support::GlyphCentre(form, test_support::DrawnFrom(std::string(1, char(code))));
     EXPECT_GE(centre.x(), cell.x());
     EXPECT_LT(centre.x(), cell.x() + 25);
     EXPECT_GT(centre.y(), cell.y());
@@ -45,16 +46,20 @@ TEST_F(CharsetGridGlyphs, TooltipsNameEachGlyphBothWays) {
     Lines expected;
   };
   const std::vector<Place> places{
-      {kArialRow, 0xE9,
+      {kArialRow,
+       0xE9,
        {"0xE9", "U+00E9 é LATIN SMALL LETTER E WITH ACUTE", test_support::FaceLine("Arial", 0),
         "character set 0", "through code page 932: nothing, 0xE9 is a lead byte"}},
-      {kSymbolRow, 0x61,
+      {kSymbolRow,
+       0x61,
        {"0x61", "U+03B1 α GREEK SMALL LETTER ALPHA", test_support::FaceLine("Symbol", 2),
         "character set 2", "through code page 932: U+0061 a LATIN SMALL LETTER A"}},
-      {kWingdingsRow, 0x4A,
+      {kWingdingsRow,
+       0x4A,
        {"0x4A", "U+263A ☺ WHITE SMILING FACE", test_support::FaceLine("Wingdings", 2),
         "character set 2", "through code page 932: U+004A J LATIN CAPITAL LETTER J"}},
-      {kArialRow, 0xA9,
+      {kArialRow,
+       0xA9,
        {"0xA9", "U+00A9 © COPYRIGHT SIGN", test_support::FaceLine("Arial", 0), "character set 0",
         "through code page 932: U+FF69 ｩ HALFWIDTH KATAKANA LETTER SMALL U"}},
   };

@@ -38,16 +38,17 @@ class PlainGridGlyphs : public test_support::LoadedWindow<plaingrid::Form1> {
 TEST_F(PlainGridGlyphs, UnderCodePage1252ArialShowsItsOwnLetter) {
   codepage::SystemCodePageScope western(1252);
   Pick(kArialRow);
-  EXPECT_EQ(AtCell(0xE9),
-            Lines({"0xE9", "U+00E9 é LATIN SMALL LETTER E WITH ACUTE",
-                   test_support::FaceLine("Arial", 0), "character set 0",
-                   "with character set 0: U+00E9 é LATIN SMALL LETTER E WITH ACUTE"}));
+  EXPECT_EQ(
+      AtCell(0xE9),
+      Lines({"0xE9", "U+00E9 é LATIN SMALL LETTER E WITH ACUTE", test_support::FaceLine("Arial", 0),
+             "character set 0", "with character set 0: U+00E9 é LATIN SMALL LETTER E WITH ACUTE"}));
 }
 
 TEST_F(PlainGridGlyphs, UnderCodePage932TheCodesBecomeOtherCharacters) {
   codepage::SystemCodePageScope japanese(932);
   Pick(kArialRow);
-  EXPECT_EQ(AtCell(0xE9), Lines({kNothingDrawn, test_support::FaceLine("Arial", 0), "character set 0"}))
+  EXPECT_EQ(AtCell(0xE9),
+            Lines({kNothingDrawn, test_support::FaceLine("Arial", 0), "character set 0"}))
       << "0xE9 is a lead byte: Chr gives U+0000";
   const Lines katakana = AtCell(0xA9);
   ASSERT_EQ(katakana.size(), 5u);
@@ -58,9 +59,9 @@ TEST_F(PlainGridGlyphs, UnderCodePage932TheCodesBecomeOtherCharacters) {
 
   // Wingdings turns the printed character back into its byte through the code page.
   Pick(kWingdingsRow);
-  EXPECT_EQ(AtCell(0xA1, 26), Lines({"0xA1", "U+2B58 ⭘ HEAVY CIRCLE",
-                                     test_support::FaceLine("Wingdings", 2), "character set 2",
-                                     "with character set 2: U+2B58 ⭘ HEAVY CIRCLE"}));
+  EXPECT_EQ(AtCell(0xA1, 26),
+            Lines({"0xA1", "U+2B58 ⭘ HEAVY CIRCLE", test_support::FaceLine("Wingdings", 2),
+                   "character set 2", "with character set 2: U+2B58 ⭘ HEAVY CIRCLE"}));
 }
 
 TEST_F(PlainGridGlyphs, AnEmptyLeadByteCellAnswersAcrossItsWidth) {

@@ -35,8 +35,8 @@ std::string NameOf(char32_t character) {
                               int32_t(name.size()), &status);
   if (U_FAILURE(status) || length <= 0) {
     status = U_ZERO_ERROR;
-    length = u_charName(UChar32(character), U_EXTENDED_CHAR_NAME, name.data(),
-                        int32_t(name.size()), &status);
+    length = u_charName(UChar32(character), U_EXTENDED_CHAR_NAME, name.data(), int32_t(name.size()),
+                        &status);
   }
   if (U_FAILURE(status) || length <= 0) return {};
   return std::string(name.data(), size_t(length));
@@ -136,8 +136,8 @@ std::string FaceLine(const DrawnGlyph& glyph) {
 std::vector<std::string> TooltipLines(const DrawnGlyph& glyph) {
   const std::string charset = "character set " + std::to_string(glyph.charset);
   if (glyph.drewNothing) {
-    return {std::string("nothing drawn: the character printed is U+") + Hex(uint32_t(glyph.printed), 4) +
-                ", which Chr gives for a lead byte alone",
+    return {std::string("nothing drawn: the character printed is U+") +
+                Hex(uint32_t(glyph.printed), 4) + ", which Chr gives for a lead byte alone",
             FaceLine(glyph), charset};
   }
   return {CodeOf(glyph), glyph.inFace ? DescribeCharacter(glyph.drawn) : "no glyph in this face",

@@ -9,11 +9,11 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
+#include "platform/forms/entity_names.h"
 #include "platform/forms/internal/forms_internal.h"
 #include "platform/forms/internal/surface_image.h"
-#include "platform/forms/runtime.h"
-#include "platform/forms/entity_names.h"
 #include "platform/forms/internal/surface_record.h"
+#include "platform/forms/runtime.h"
 #include "platform/gdi/internal/glyph_record.h"
 #include "platform/gdi/internal/image_dc.h"
 

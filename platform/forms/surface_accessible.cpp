@@ -170,7 +170,9 @@ class DrawingAccessible : public QAccessibleInterface,
     }
     return nullptr;
   }
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(window_); }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(window_);
+  }
   QAccessibleInterface* child(int index) const override {
     const SurfaceReading& reading = Reading();
     if (!reading.isTable || index < 0) return nullptr;
@@ -195,14 +197,13 @@ class DrawingAccessible : public QAccessibleInterface,
     return -1;
   }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return Reading().isTable ? QStringLiteral("Character table") : QStringLiteral("Page");
+    if (t == QAccessible::Name)
+      return Reading().isTable ? QStringLiteral("Character table") : QStringLiteral("Page");
     if (t == QAccessible::Value) return DrawnString();
     return {};
   }
   void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override {
-    return QRect(window_->mapToGlobal(QPoint(0, 0)), window_->size());
-  }
+  QRect rect() const override { return QRect(window_->mapToGlobal(QPoint(0, 0)), window_->size()); }
   QAccessible::Role role() const override {
     return Reading().isTable ? QAccessible::Table : QAccessible::Document;
   }
@@ -274,11 +275,14 @@ QAccessibleInterface* CellAccessible::parent() const {
 QAccessibleInterface* CellAccessible::table() const { return parent(); }
 
 QString CellAccessible::text(QAccessible::Text t) const {
-  if (role_ != QAccessible::Cell) return t == QAccessible::Name ? table_->HeaderText(row_, column_) : QString();
+  if (role_ != QAccessible::Cell)
+    return t == QAccessible::Name ? table_->HeaderText(row_, column_) : QString();
   const std::vector<size_t> glyphs = table_->GlyphsOf(row_, column_);
   const SurfaceReading& reading = table_->Reading();
-  if (t == QAccessible::Name || t == QAccessible::Value) return FromUtf8(TextOfGlyphs(reading, glyphs));
-  if (t == QAccessible::Description && !glyphs.empty()) return DescriptionOf(reading, glyphs.front());
+  if (t == QAccessible::Name || t == QAccessible::Value)
+    return FromUtf8(TextOfGlyphs(reading, glyphs));
+  if (t == QAccessible::Description && !glyphs.empty())
+    return DescriptionOf(reading, glyphs.front());
   return {};
 }
 
@@ -311,7 +315,8 @@ class FormAccessible : public QAccessibleWidget {
  public:
   FormAccessible(QWidget* window, const Surface& surface)
       : QAccessibleWidget(window, QAccessible::Window),
-        drawing_(QAccessible::registerAccessibleInterface(new DrawingAccessible(window, surface))) {}
+        drawing_(QAccessible::registerAccessibleInterface(new DrawingAccessible(window, surface))) {
+  }
   ~FormAccessible() override { QAccessible::deleteAccessibleInterface(drawing_); }
 
   int childCount() const override { return QAccessibleWidget::childCount() + 1; }

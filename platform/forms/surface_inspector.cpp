@@ -126,15 +126,16 @@ QStringList TooltipAt(const Surface& surface, QPoint point) {
 
 QString DescriptionOf(const SurfaceReading& reading, size_t glyph) {
   QStringList lines;
-  for (const std::string& line : TooltipLines(reading.glyphs[glyph])) lines.push_back(FromUtf8(line));
+  for (const std::string& line : TooltipLines(reading.glyphs[glyph]))
+    lines.push_back(FromUtf8(line));
   return lines.join(QLatin1Char('\n'));
 }
 
 QImage PictureOf(const Surface& surface) {
   const QImage& image = SurfaceImage(surface);
   const qreal ratio = image.devicePixelRatio();
-  QImage picture = image.copy(0, 0, int(surface.PixelWidth() * ratio),
-                              int(surface.PixelHeight() * ratio));
+  QImage picture =
+      image.copy(0, 0, int(surface.PixelWidth() * ratio), int(surface.PixelHeight() * ratio));
   picture.setDevicePixelRatio(ratio);
   return picture;
 }

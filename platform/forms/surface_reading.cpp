@@ -48,9 +48,8 @@ std::vector<ReadLine> LinesOf(const std::vector<DrawnGlyph>& glyphs) {
   }
   std::vector<ReadLine> lines;
   for (std::vector<size_t>& members : grouped) {
-    std::stable_sort(members.begin(), members.end(), [&](size_t a, size_t b) {
-      return glyphs[a].box.left < glyphs[b].box.left;
-    });
+    std::stable_sort(members.begin(), members.end(),
+                     [&](size_t a, size_t b) { return glyphs[a].box.left < glyphs[b].box.left; });
     ReadLine line;
     for (size_t index : members) {
       const DrawnGlyph& glyph = glyphs[index];
@@ -81,7 +80,8 @@ int ColumnOf(const std::vector<int>& centres, int x, int tolerance) {
   return best;
 }
 
-std::string CharactersOf(const std::vector<DrawnGlyph>& glyphs, const std::vector<size_t>& indexes) {
+std::string CharactersOf(const std::vector<DrawnGlyph>& glyphs,
+                         const std::vector<size_t>& indexes) {
   std::string text;
   for (size_t index : indexes) {
     const DrawnGlyph& glyph = glyphs[index];
@@ -104,17 +104,17 @@ bool RowsOfEqualLength(const std::vector<ReadLine>& lines, ReadTable& table) {
   return true;
 }
 
-bool BuildTable(const std::vector<ReadLine>& lines,
-                ReadTable& table) {
+bool BuildTable(const std::vector<ReadLine>& lines, ReadTable& table) {
   if (lines.size() < kTableLines) return false;
-  const auto widest = std::max_element(lines.begin(), lines.end(), [](const auto& a, const auto& b) {
-    return a.items.size() < b.items.size();
-  });
+  const auto widest = std::max_element(
+      lines.begin(), lines.end(),
+      [](const auto& a, const auto& b) { return a.items.size() < b.items.size(); });
   if (widest->items.size() < kTableColumns) return false;
   std::vector<int> centres;
   for (const ReadItem& item : widest->items) centres.push_back(CentreX(item.box));
   int spacing = INT32_MAX;
-  for (size_t c = 1; c < centres.size(); ++c) spacing = std::min(spacing, centres[c] - centres[c - 1]);
+  for (size_t c = 1; c < centres.size(); ++c)
+    spacing = std::min(spacing, centres[c] - centres[c - 1]);
   if (spacing <= 1) return false;
   const int tolerance = spacing / 2;
   size_t items = 0, aligned = 0;
@@ -142,8 +142,7 @@ bool BuildTable(const std::vector<ReadLine>& lines,
   const bool labelled = first[0].empty() && lines.front().items.size() + 1 == centres.size();
   const size_t firstColumn = labelled ? 1 : 0;
   if (labelled) {
-    for (size_t c = 1; c < centres.size(); ++c)
-      table.columnHeaders.push_back(first[c]);
+    for (size_t c = 1; c < centres.size(); ++c) table.columnHeaders.push_back(first[c]);
   }
   for (size_t l = labelled ? 1 : 0; l < lines.size(); ++l) {
     std::vector<std::vector<size_t>> cells = columnsOf(lines[l]);
@@ -184,7 +183,8 @@ std::string LaidOut(const SurfaceReading& reading,
   }
   for (const ReadLine& line : reading.lines) {
     std::vector<size_t> glyphs;
-    for (const ReadItem& item : line.items) glyphs.insert(glyphs.end(), item.glyphs.begin(), item.glyphs.end());
+    for (const ReadItem& item : line.items)
+      glyphs.insert(glyphs.end(), item.glyphs.begin(), item.glyphs.end());
     rows.push_back(cell(glyphs));
   }
   return Joined(rows, "\n");
@@ -221,11 +221,13 @@ std::string TextOfGlyphs(const SurfaceReading& reading, const std::vector<size_t
 }
 
 std::string TextOf(const SurfaceReading& reading) {
-  return LaidOut(reading, [&](const std::vector<size_t>& glyphs) { return TextOfGlyphs(reading, glyphs); });
+  return LaidOut(reading,
+                 [&](const std::vector<size_t>& glyphs) { return TextOfGlyphs(reading, glyphs); });
 }
 
 std::string HexOf(const SurfaceReading& reading) {
-  return LaidOut(reading, [&](const std::vector<size_t>& glyphs) { return HexOfGlyphs(reading, glyphs); });
+  return LaidOut(reading,
+                 [&](const std::vector<size_t>& glyphs) { return HexOfGlyphs(reading, glyphs); });
 }
 
 std::string EntityTextOf(const SurfaceReading& reading, const EntityNames& names) {

@@ -293,15 +293,14 @@ class GlyphRecordStore {
     const int32_t limit = empty.left + std::max<int32_t>(1, empty.em);
     int32_t right = limit;
     const int64_t top2 = 2 * int64_t(empty.top), bottom2 = 2 * int64_t(empty.bottom);
-    ForEachBucket(
-        *this, top2, bottom2, 2 * int64_t(empty.left), 2 * int64_t(limit) + 2 * kBucketWidth,
-        [&](const std::vector<uint32_t>& bucket) {
-          for (uint32_t index : bucket) {
-            const Entry& other = entries_[index];
-            const bool sameLine = other.top < empty.bottom && other.bottom > empty.top;
-            if (sameLine && other.left > empty.left) right = std::min(right, other.left);
-          }
-        });
+    ForEachBucket(*this, top2, bottom2, 2 * int64_t(empty.left),
+                  2 * int64_t(limit) + 2 * kBucketWidth, [&](const std::vector<uint32_t>& bucket) {
+                    for (uint32_t index : bucket) {
+                      const Entry& other = entries_[index];
+                      const bool sameLine = other.top < empty.bottom && other.bottom > empty.top;
+                      if (sameLine && other.left > empty.left) right = std::min(right, other.left);
+                    }
+                  });
     return std::max(empty.left + 1, right);
   }
 

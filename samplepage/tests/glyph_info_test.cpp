@@ -27,13 +27,15 @@ class SamplePageGlyphs : public test_support::LoadedWindow<samplepage::Form1> {
  protected:
   Lines Drawn(const std::string& face, uint8_t code) {
     return At([&](const DrawnGlyph& g) {
-      return g.way == TextWay::kCharset && g.faceAsked == face && g.bytes == std::string(1, char(code));
+      return g.way == TextWay::kCharset && g.faceAsked == face &&
+             g.bytes == std::string(1, char(code));
     });
   }
   Lines Printed(const std::string& face, int32_t code) {
     const std::u32string character = codepage::Utf8ToUtf32(codepage::Chr(code));
     return At([&](const DrawnGlyph& g) {
-      return g.way == TextWay::kSystemCodePage && g.faceAsked == face && g.printed == character.at(0);
+      return g.way == TextWay::kSystemCodePage && g.faceAsked == face &&
+             g.printed == character.at(0);
     });
   }
   Lines At(const std::function<bool(const DrawnGlyph&)>& match) {
@@ -75,10 +77,12 @@ TEST_F(SamplePageGlyphs, BothHalvesOfEachWingdingsPair) {
 TEST_F(SamplePageGlyphs, ASuitMarkAndTheJapaneseGloss) {
   EXPECT_EQ(Drawn("Symbol", 0xAA),
             Lines({"0xAA", "U+2660 ♠ BLACK SPADE SUIT", test_support::FaceLine("Symbol", 2),
-                   "character set 2", "through code page 932: U+FF6A ｪ HALFWIDTH KATAKANA LETTER SMALL E"}));
-  EXPECT_EQ(At(test_support::Printed(U'大')),
-            Lines({"0x91E5", "U+5927 大 CJK UNIFIED IDEOGRAPH-5927", test_support::FaceLine(kGothic, 128),
-                   "character set 128", "with character set 128: U+5927 大 CJK UNIFIED IDEOGRAPH-5927"}));
+                   "character set 2",
+                   "through code page 932: U+FF6A ｪ HALFWIDTH KATAKANA LETTER SMALL E"}));
+  EXPECT_EQ(
+      At(test_support::Printed(U'大')),
+      Lines({"0x91E5", "U+5927 大 CJK UNIFIED IDEOGRAPH-5927", test_support::FaceLine(kGothic, 128),
+             "character set 128", "with character set 128: U+5927 大 CJK UNIFIED IDEOGRAPH-5927"}));
 }
 
 TEST_F(SamplePageGlyphs, ThePageReadsAsText) {
@@ -93,7 +97,8 @@ TEST_F(SamplePageGlyphs, ThePageReadsAsText) {
   EXPECT_EQ(documents[0]->textInterface()->text(0, int(text.size())), text);
   EXPECT_EQ(test_support::AccessibleNames(window).at("cmdEnd"), "END");
 
-  const QStringList entries = test_support::ContextMenu(window, QPoint(30, 30), "Copy as entity text");
+  const QStringList entries =
+      test_support::ContextMenu(window, QPoint(30, 30), "Copy as entity text");
   EXPECT_TRUE(entries.contains("Copy as entity text"));
   EXPECT_NE(test_support::ClipboardText().find("&laquo;Combien co&ucirc;te ce vin?&raquo;"),
             std::string::npos)

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/surface.h"
 #include "platform/forms/internal/surface_record.h"
+#include "platform/forms/surface.h"
 #include "platform/gdi/gdi.h"
 
 namespace test_support {
@@ -44,7 +44,8 @@ inline std::string FamilyFor(const std::string& face, uint8_t charset) {
 // The tooltip's face line: the face, and the family that drew it where that is another.
 inline std::string FaceLine(const std::string& face, uint8_t charset) {
   const std::string family = FamilyFor(face, charset);
-  return QString::fromStdString(family).compare(QString::fromStdString(face), Qt::CaseInsensitive) == 0
+  return QString::fromStdString(family).compare(QString::fromStdString(face),
+                                                Qt::CaseInsensitive) == 0
              ? face
              : face + ", drawn with " + family;
 }
@@ -90,7 +91,8 @@ inline std::vector<std::string> TooltipLines(QWidget* widget, QPoint surfacePoin
   QApplication::sendEvent(widget, &help);
   std::vector<std::string> lines;
   if (!QToolTip::isVisible()) return lines;
-  for (const QString& line : QToolTip::text().split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
+  for (const QString& line : QToolTip::text().split(QLatin1Char('\n')))
+    lines.push_back(line.toStdString());
   return lines;
 }
 
@@ -133,7 +135,7 @@ inline QImage WindowWithTooltip(QWidget* window) {
 
 // The accessible children of `parent` with the role.
 inline std::vector<QAccessibleInterface*> ChildrenWithRole(QAccessibleInterface* parent,
-                                                          QAccessible::Role role) {
+                                                           QAccessible::Role role) {
   std::vector<QAccessibleInterface*> found;
   for (int i = 0; parent != nullptr && i < parent->childCount(); ++i) {
     QAccessibleInterface* child = parent->child(i);

@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "platform/forms/surface.h"
 #include "platform/forms/internal/surface_reading.h"
+#include "platform/forms/surface.h"
 
 namespace forms::internal {
 

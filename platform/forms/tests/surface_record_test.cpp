@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/forms/surface.h"
 #include "platform/forms/internal/surface_record.h"
+#include "platform/forms/surface.h"
 #include "support/system_code_page_scope.h"
 
 namespace {

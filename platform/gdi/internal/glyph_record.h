@@ -25,18 +25,18 @@ enum class TextWay : uint8_t {
 struct DrawnGlyph {
   RECT box;  // surface pixels
   TextWay way = TextWay::kCharset;
-  std::string bytes;        // kCharset: the byte or the pair the glyph came from
-  char32_t printed = 0;     // kSystemCodePage: the character printed
-  int codePage = 0;         // kSystemCodePage: the system code page when it was printed
-  bool drewNothing = false; // a printed character that draws nothing (NUL)
-  char32_t drawn = 0;       // the character drawn (a symbol face: its table's, or U+F000 + b)
-  bool inFace = true;       // false where the face has no glyph (the missing-glyph box is drawn)
-  std::string faceAsked;    // the request's face name
-  std::string family;       // the family whose glyph was drawn
-  std::string style;        // its style, e.g. "Bold", "Regular, slanted"
-  uint8_t charset = 0;      // the character set the font draws in
-  bool symbolFace = false;  // the face reads bytes as symbol codes
-  uint32_t run = 0;         // the drawing call it came from, counted per surface
+  std::string bytes;         // kCharset: the byte or the pair the glyph came from
+  char32_t printed = 0;      // kSystemCodePage: the character printed
+  int codePage = 0;          // kSystemCodePage: the system code page when it was printed
+  bool drewNothing = false;  // a printed character that draws nothing (NUL)
+  char32_t drawn = 0;        // the character drawn (a symbol face: its table's, or U+F000 + b)
+  bool inFace = true;        // false where the face has no glyph (the missing-glyph box is drawn)
+  std::string faceAsked;     // the request's face name
+  std::string family;        // the family whose glyph was drawn
+  std::string style;         // its style, e.g. "Bold", "Regular, slanted"
+  uint8_t charset = 0;       // the character set the font draws in
+  bool symbolFace = false;   // the face reads bytes as symbol codes
+  uint32_t run = 0;          // the drawing call it came from, counted per surface
 };
 
 // What the surface of `dc` shows now, in drawing order of what is left.

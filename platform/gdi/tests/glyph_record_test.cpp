@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "gdi_fixture.h"
 #include "platform/gdi/internal/glyph_record.h"
 #include "support/system_code_page_scope.h"
-#include "gdi_fixture.h"
 
 namespace {
 
@@ -45,7 +45,9 @@ TEST_F(GlyphRecordTest, EachGlyphHasItsCellAndBytes) {
 TEST_F(GlyphRecordTest, PairsOfADoubleByteSetAreOneGlyph) {
   Use(gdi_test::Record("\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e", 20,
                        gdi::SHIFTJIS_CHARSET));
-  DrawBytes("\x82\xA0\xB1" "A");
+  DrawBytes(
+      "\x82\xA0\xB1"
+      "A");
   const std::vector<DrawnGlyph> glyphs = Record();
   ASSERT_EQ(glyphs.size(), 3u);
   EXPECT_EQ(glyphs[0].bytes, "\x82\xA0");
@@ -115,7 +117,8 @@ TEST_F(GlyphRecordTest, LaterDrawingReplacesWhatItCovers) {
 TEST_F(GlyphRecordTest, TheRecordHoldsOnlyWhatFitsTheSurface) {
   Use(gdi_test::Record("Arial", 20));
   const std::string megabyte(1 << 20, 'W');
-  for (int y = -40; y < 200; y += 5) gdi::TextOutA(dc_, -30, y, megabyte.data(), int(megabyte.size()));
+  for (int y = -40; y < 200; y += 5)
+    gdi::TextOutA(dc_, -30, y, megabyte.data(), int(megabyte.size()));
   const std::vector<DrawnGlyph> glyphs = Record();
   EXPECT_LE(glyphs.size(), size_t(400 * 120 / 16));
   for (const DrawnGlyph& glyph : glyphs) {
