@@ -155,7 +155,7 @@ std::unique_ptr<Control> MakePicture(std::unique_ptr<Control::Impl> impl, const 
   ApplyFontSpec(box->Font(), design.font);
   auto* area = new PictureArea(*box, parent);
   Insides::Of(*box).widget = area;
-  InspectSurface(*area, *box, true);
+  InspectSurface(*area, *box, SurfaceWidget::kPictureBox);
   return box;
 }
 

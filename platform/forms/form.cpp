@@ -150,7 +150,7 @@ Form::Form(const FormSpec& design, std::span<const ControlSpec> controls)
   window->setObjectName(QStringLiteral("Form1"));
   SetIcon(*window, design.icon);
   internal::InstallSurfaceAccessibility();
-  internal::InspectSurface(*window, *this, false);
+  internal::InspectSurface(*window, *this, internal::SurfaceWidget::kWindow);
   impl.window = std::move(window);
   impl.ApplyClientSize();
 

@@ -141,12 +141,12 @@ class DrawingAccessible : public QAccessibleInterface,
     if (row < 0 || size_t(row) >= rowHeaders_.size()) return nullptr;
     return Cached(rowHeaders_[size_t(row)], row, -1, QAccessible::RowHeader);
   }
-  // The glyphs of a cell, a column header (row -1) or a row header (column -1).
+  // The glyphs of a cell; none for a place outside the table.
   std::vector<size_t> GlyphsOf(int row, int column) const {
-    const SurfaceReading& reading = Reading();
-    const ReadTable& table = reading.table;
-    if (row < 0) return {};
-    if (column < 0) return {};
+    const ReadTable& table = Reading().table;
+    if (row < 0 || column < 0 || size_t(row) >= table.cells.size() ||
+        size_t(column) >= table.cells[size_t(row)].size())
+      return {};
     return table.cells[size_t(row)][size_t(column)];
   }
   QString HeaderText(int row, int column) const {

@@ -20,9 +20,10 @@ namespace forms::internal {
 
 namespace {
 
+// Never destroyed: widgets may still announce their end while the program exits.
 QHash<const QObject*, Surface*>& ShownSurfaces() {
-  static QHash<const QObject*, Surface*> surfaces;
-  return surfaces;
+  static auto* const surfaces = new QHash<const QObject*, Surface*>;
+  return *surfaces;
 }
 
 QString FromUtf8(const std::string& text) {
@@ -45,8 +46,11 @@ void CopyPicture(const Surface& surface) {
 
 class SurfaceInspector : public QObject {
  public:
-  SurfaceInspector(QWidget& widget, Surface& surface, bool isPictureBox)
-      : QObject(&widget), widget_(widget), surface_(surface), isPictureBox_(isPictureBox) {}
+  SurfaceInspector(QWidget& widget, Surface& surface, SurfaceWidget kind)
+      : QObject(&widget),
+        widget_(widget),
+        surface_(surface),
+        isPictureBox_(kind == SurfaceWidget::kPictureBox) {}
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
@@ -140,10 +144,10 @@ QImage PictureOf(const Surface& surface) {
   return picture;
 }
 
-void InspectSurface(QWidget& widget, Surface& surface, bool isPictureBox) {
-  widget.installEventFilter(new SurfaceInspector(widget, surface, isPictureBox));
+void InspectSurface(QWidget& widget, Surface& surface, SurfaceWidget kind) {
+  widget.installEventFilter(new SurfaceInspector(widget, surface, kind));
   // A click gives a picture box the focus, so that Ctrl+C copies it; Tab passes it by as before.
-  if (isPictureBox) widget.setFocusPolicy(Qt::ClickFocus);
+  if (kind == SurfaceWidget::kPictureBox) widget.setFocusPolicy(Qt::ClickFocus);
   ShownSurfaces().insert(&widget, &surface);
   QObject::connect(&widget, &QObject::destroyed, [key = &widget] { ShownSurfaces().remove(key); });
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <map>
 #include <memory>
 #include <utility>
@@ -16,8 +15,10 @@ namespace gdi::internal {
 
 namespace {
 
-// Smaller glyph boxes do not occur; it bounds the record of any surface by its area.
+// At most one entry for each 4 x 4 pixels of the surface, however much is drawn on it: a glyph
+// smaller than that cannot be read anyway, and the oldest entries give way first.
 constexpr int64_t kSmallestBoxArea = 4 * 4;
+// Past this many fonts the record lets go of those that no entry uses any more.
 constexpr size_t kFontTableLimit = 1024;
 
 enum Flags : uint8_t {
@@ -71,8 +72,8 @@ bool IsMissing(const Glyph& glyph) { return glyph.font == 0 && glyph.index == 0;
 
 }  // namespace
 
-// Entries in drawing order, and an index of them by the band of lines their centre lies in, so
-// that a new glyph finds what it covers among its own lines. Clearing keeps the memory, so a
+// Entries in drawing order, and an index of them by where their centre lies (buckets of bands
+// of lines cut into columns), so that a new glyph finds what it covers among its neighbours. Clearing keeps the memory, so a
 // surface that is cleared and painted again, as the grids are, allocates nothing.
 class GlyphRecordStore {
  public:

@@ -8,9 +8,13 @@
 
 namespace forms::internal {
 
-// `widget` shows `surface` with the surface's top left at `origin` in the widget (a picture
-// box's border lies around it). Also makes the pair known to screen readers.
-void InspectSurface(QWidget& widget, Surface& surface, bool isPictureBox);
+enum class SurfaceWidget {
+  kWindow,      // the client area: the surface starts at the widget's top left
+  kPictureBox,  // the surface lies inside the widget's border, and Ctrl+C copies it
+};
+
+// `widget` shows `surface`. Also makes the pair known to screen readers.
+void InspectSurface(QWidget& widget, Surface& surface, SurfaceWidget kind);
 
 // The surface a widget shows, if it is one of those; else null.
 Surface* SurfaceShownBy(const QObject* widget);
