@@ -73,8 +73,9 @@ bool IsMissing(const Glyph& glyph) { return glyph.font == 0 && glyph.index == 0;
 }  // namespace
 
 // Entries in drawing order, and an index of them by where their centre lies (buckets of bands
-// of lines cut into columns), so that a new glyph finds what it covers among its neighbours. Clearing keeps the memory, so a
-// surface that is cleared and painted again, as the grids are, allocates nothing.
+// of lines cut into columns), so that a new glyph finds what it covers among its neighbours.
+// Clearing keeps the memory, so a surface that is cleared and painted again, as the grids are,
+// allocates nothing.
 class GlyphRecordStore {
  public:
   void BeginRun(DeviceContext& context, const Realization& realization, int x, int y) {
