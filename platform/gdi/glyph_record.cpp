@@ -283,7 +283,7 @@ class GlyphRecordStore {
     glyph.charset = realization.face().charset;
     glyph.symbolFace = IsSymbolKind(realization);
     const GlyphFont& drew = realization.font(entry.slot);
-    glyph.family = drew.raw.familyName().toStdString();
+    glyph.family = FamilyName(drew.raw);
     glyph.style = drew.raw.styleName().toStdString();
     if (drew.synthesizedBold) glyph.style += ", emboldened";
     if (drew.synthesizedItalic) glyph.style += ", slanted";
