@@ -159,6 +159,9 @@ class DrawingAccessible : public QAccessibleInterface,
     return {};
   }
 
+  // Both interfaces have a text(): the text interface's by offsets, the object's by kind.
+  using DrawnText::text;
+
   // QAccessibleInterface
   bool isValid() const override { return window_ != nullptr; }
   QObject* object() const override { return nullptr; }
@@ -347,6 +350,7 @@ class PictureAccessible : public QAccessibleWidget, public DrawnText {
   PictureAccessible(QWidget* widget, const Surface& surface)
       : QAccessibleWidget(widget, QAccessible::Graphic), surface_(surface) {}
   QString DrawnString() const override { return FromUtf8(TextOf(ReadingOf(surface_))); }
+  using DrawnText::text;
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) return DrawnString();
     return QAccessibleWidget::text(t);
