@@ -9,7 +9,10 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/forms/internal/accessible_names.h"
 #include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/surface_accessible.h"
+#include "platform/forms/internal/surface_inspector.h"
 #include "platform/forms/internal/widgets.h"
 
 namespace forms {
@@ -144,6 +147,8 @@ Form::Form(const FormSpec& design, std::span<const ControlSpec> controls)
   window->setWindowTitle(internal::ToQString(design.title));
   window->setObjectName(QStringLiteral("Form1"));
   SetIcon(*window, design.icon);
+  internal::InstallSurfaceAccessibility();
+  internal::InspectSurface(*window, *this, internal::SurfaceWidget::kWindow);
   impl.window = std::move(window);
   impl.ApplyClientSize();
 
@@ -152,6 +157,7 @@ Form::Form(const FormSpec& design, std::span<const ControlSpec> controls)
   }
   impl.PlaceInContainers(controls);
   impl.ChainTabOrder(controls);
+  internal::NameControlsForScreenReaders(impl, controls);
 }
 
 Form::~Form() {
