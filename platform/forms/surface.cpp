@@ -18,9 +18,6 @@ namespace forms {
 
 namespace {
 
-// The real runtime refuses sizes above 2160 points; larger requests are drawn at that size.
-constexpr double kLargestPixelHeight = 2160.0 * 96 / 72;
-
 // The backing image has as many pixels per surface pixel as the screen has, so that text is
 // drawn at the screen's resolution; without a screen (or offscreen) that is one.
 qreal ScreenPixelRatio() {
@@ -36,21 +33,6 @@ QImage NewImage(int width, int height, qreal ratio, const QColor& fill) {
   image.setDevicePixelRatio(ratio);
   image.fill(fill);
   return image;
-}
-
-gdi::LOGFONTA FontRecord(const StdFont& font) {
-  constexpr gdi::BYTE kOn = 255;
-  double pixels = std::round(double(font.Size()) * 96 / 72);
-  if (!std::isfinite(pixels) || pixels < 0) pixels = 0;
-  gdi::LOGFONTA record;
-  record.lfHeight = -gdi::LONG(std::min(pixels, kLargestPixelHeight));
-  record.lfWeight = std::clamp<int32_t>(font.Weight(), 0, 1000);
-  record.lfItalic = font.Italic() ? kOn : 0;
-  record.lfUnderline = font.Underline() ? kOn : 0;
-  record.lfStrikeOut = font.Strikethrough() ? kOn : 0;
-  record.lfCharSet = font.Charset();
-  gdi::SetFaceName(record, font.Name());
-  return record;
 }
 
 bool SameRecord(const gdi::LOGFONTA& a, const gdi::LOGFONTA& b) {
@@ -86,7 +68,7 @@ struct Surface::Impl {
   // (its properties, or the system code page its face name is written in).
   void SelectSurfaceFont() {
     if (dc == nullptr) return;
-    const gdi::LOGFONTA record = FontRecord(stdFont);
+    const gdi::LOGFONTA record = internal::FontRecordOf(stdFont);
     if (font != nullptr && SameRecord(record, fontRecord)) return;
     const gdi::HFONT made = gdi::CreateFontIndirectA(&record);
     if (made == nullptr || gdi::SelectObject(dc, made) == nullptr) {
