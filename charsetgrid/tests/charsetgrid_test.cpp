@@ -197,6 +197,49 @@ TEST_F(CharsetGrid, RepaintLeavesNoDrawingObjectBehind) {
   EXPECT_EQ(gdi::diagnostics::LiveObjectCount(), live);
 }
 
+// The real runtime raises an option button's Click on every click, so clicking the switch that
+// is already on repaints the table, as every touch of a switch does.
+TEST_F(CharsetGrid, ClickingTheSelectedSwitchRepaints) {
+  test_support::FontRecords records;
+  ASSERT_TRUE(form.Get<forms::OptionButton>("optN", 0).Value());
+  Switch("optN", 0);
+  EXPECT_EQ(Cells(records).size(), size_t(kCells));
+  EXPECT_GT(test_support::InkPixels(Picture(), QRect(40, 35, 400, 350), kWhite), 0);
+  Switch("optN", 0);
+  EXPECT_EQ(Cells(records).size(), size_t(2 * kCells));
+  EXPECT_TRUE(form.Get<forms::OptionButton>("optN", 0).Value());
+}
+
+// Tab reaches each switch once, at the choice it holds; the arrows change it, which repaints.
+TEST_F(CharsetGrid, TabEntersEachSwitchAtItsChoice) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  using test_support::FocusedName;
+  using test_support::PressKey;
+  QStringList visited;
+  for (int i = 0; i < 6; ++i) {
+    PressKey(Qt::Key_Tab);
+    visited << FocusedName();
+  }
+  EXPECT_EQ(visited, (QStringList{"Command1", "optN(0)", "optN(1)", "optN(2)", "optN(3)", "Box"}));
+
+  for (int i = 0; i < 2; ++i) PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(FocusedName(), "optN(2)");
+  test_support::FontRecords records;
+  PressKey(Qt::Key_Left);
+  EXPECT_EQ(FocusedName(), "optY(2)");
+  EXPECT_TRUE(form.Get<forms::OptionButton>("optY", 2).Value());
+  ASSERT_EQ(Cells(records).size(), size_t(kCells));
+  EXPECT_EQ(Cells(records).front().lfUnderline, 255);
+  PressKey(Qt::Key_Tab);
+  EXPECT_EQ(FocusedName(), "optN(3)") << "the next Tab leaves the switch";
+}
+
+TEST_F(CharsetGrid, TheFaceListShowsWholeEntriesOfItsFontsCell) {
+  auto* list = test_support::FindWidget<QAbstractItemView>(form, "Box");
+  ASSERT_NE(list, nullptr);
+  test_support::ExpectWholeEntries(form.ControlNamed("Box"), *list);
+}
+
 TEST_F(CharsetGrid, EndEndsTheProgram) {
   Pick(2);
   test_support::Click(form, "Command1");

@@ -191,6 +191,22 @@ INSTANTIATE_TEST_SUITE_P(
                     CodePageCase{"Cp1252Gothic", 1252, kGothicEntry, "\u00C1"}),
     [](const testing::TestParamInfo<CodePageCase>& info) { return std::string(info.param.label); });
 
+TEST_F(PlainGrid, TheFaceListShowsWholeEntriesOfItsFontsCell) {
+  auto* list = test_support::FindWidget<QAbstractItemView>(form, "box");
+  ASSERT_NE(list, nullptr);
+  test_support::ExpectWholeEntries(form.ControlNamed("box"), *list);
+}
+
+TEST_F(PlainGrid, TabToEndAndEnterEnds) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  test_support::PressKey(Qt::Key_Down);
+  EXPECT_EQ(form.Get<forms::ListBox>("box").ListIndex(), 0);
+  test_support::PressKey(Qt::Key_Tab);
+  ASSERT_EQ(test_support::FocusedName(), "Command1");
+  test_support::PressKey(Qt::Key_Return);
+  EXPECT_TRUE(form.Ended());
+}
+
 TEST_F(PlainGrid, EndEndsTheProgram) {
   Pick(kArial);
   test_support::Click(form, "Command1");

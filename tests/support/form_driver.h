@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@
 #include "platform/forms/std_font.h"
 #include "platform/forms/surface.h"
 #include "platform/forms/surface_image.h"
+
+// Object names read as text in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 namespace test_support {
 
