@@ -280,10 +280,11 @@ TEST_F(FormTest, TabEntersAnOptionGroupAtItsSelectedButton) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   using test_support::FocusedName;
   using test_support::PressKey;
+  // Shift+Tab comes from the keyboard as Backtab.
   const auto tabs = [](Qt::KeyboardModifiers modifiers, int count) {
     QStringList visited;
     for (int i = 0; i < count; ++i) {
-      PressKey(Qt::Key_Tab, modifiers);
+      PressKey(modifiers & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
       visited << FocusedName();
     }
     return visited;
