@@ -31,10 +31,10 @@ class ArialBoldGrid {
     form_.Get<forms::ListBox>("Box").SetListIndex(kArialRow);
     form_.Get<forms::OptionButton>("optY", 0).SetValue(true);
   }
-  Form1& form() { return form_; }
+  charsetgrid::Form1& form() { return form_; }
 
  private:
-  Form1 form_;
+  charsetgrid::Form1 form_;
 };
 
 void SetLabelFont(forms::Surface& surface) {
@@ -68,7 +68,7 @@ BENCHMARK(BM_CharsetGridRepaint)->Unit(benchmark::kMicrosecond);
 // The labels, then the 224 cells with one font made, selected and freed once for all of them.
 void BM_CharsetGridRepaint_OneFont(benchmark::State& state) {
   ArialBoldGrid grid;
-  Form1& form = grid.form();
+  charsetgrid::Form1& form = grid.form();
   gdi::LOGFONTA request;
   request.lfHeight = kCellHeight;
   request.lfWeight = 700;

@@ -10,11 +10,7 @@
 
 #include <memory>
 
-// This binary also holds the charset grid's window; the sample page's Form1 is compiled for it
-// under another name (see CMakeLists.txt).
-#define Form1 SamplePageForm1
 #include "samplepage/Form1.h"
-#undef Form1
 
 #include "platform/forms/surface.h"
 
@@ -51,7 +47,7 @@ QWidget* ShownWindowTitled(const QString& title) {
 
 void BM_SamplePageFirstPaint(benchmark::State& state) {
   for (auto _ : state) {
-    auto form = std::make_unique<SamplePageForm1>();
+    auto form = std::make_unique<samplepage::Form1>();
     form->Load();
     QWidget* window = ShownWindowTitled(QStringLiteral("samplepage"));
     PaintCounter counter;

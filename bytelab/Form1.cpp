@@ -8,6 +8,8 @@
 #include "core/hex_parser.h"
 #include "platform/forms/runtime.h"
 
+namespace bytelab {
+
 namespace {
 
 using forms::ControlKind;
@@ -143,3 +145,5 @@ void Form1::TBox_KeyPress(int16_t i, int16_t& keyAscii) {
 }
 
 void Form1::cmdEnd_Click() { End(); }
+
+}  // namespace bytelab

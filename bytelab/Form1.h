@@ -8,6 +8,8 @@
 #include "core/painter.h"
 #include "platform/forms/form.h"
 
+namespace bytelab {
+
 class Form1 : public forms::Form {
  public:
   Form1();
@@ -22,3 +24,5 @@ class Form1 : public forms::Form {
   core::EntityTable entities_;
   const core::Painter painter_{core::kBytelabPainter, &entities_};
 };
+
+}  // namespace bytelab

@@ -5,6 +5,8 @@
 #include "core/byte_sequence.h"
 #include "platform/forms/runtime.h"
 
+namespace charsetgrid {
+
 namespace {
 
 using forms::ControlKind;
@@ -131,3 +133,5 @@ void Form1::UseGridFont() {
 }
 
 bool Form1::SwitchOn(int16_t index) { return Get<forms::OptionButton>("optY", index).Value(); }
+
+}  // namespace charsetgrid

@@ -8,6 +8,8 @@
 #include "core/painter.h"
 #include "platform/forms/form.h"
 
+namespace charsetgrid {
+
 class Form1 : public forms::Form {
  public:
   Form1();
@@ -31,3 +33,5 @@ class Form1 : public forms::Form {
 
   const core::Painter painter_{core::kCharsetgridPainter};
 };
+
+}  // namespace charsetgrid

@@ -1,4 +1,4 @@
 #include "charsetgrid/Form1.h"
 #include "platform/forms/application.h"
 
-int main(int argc, char** argv) { return forms::RunProgram<Form1>(argc, argv); }
+int main(int argc, char** argv) { return forms::RunProgram<charsetgrid::Form1>(argc, argv); }

@@ -1,22 +1,19 @@
-# codepage_program(NAME [LIBS ...]): the program NAME from NAME/main.cpp and the rest of its
-# folder's sources (its Form1), its tests from NAME/tests/*.cpp, and its install rule.
+# codepage_program(NAME SOURCES file... TESTS file... [LIBS lib...]): the program NAME from
+# NAME/main.cpp and its window (SOURCES, Form1 and whatever it alone needs), its tests (TESTS,
+# under NAME/tests/), and its install rule. Form1.h is the window's public header, for main.cpp
+# and the tests as "NAME/Form1.h".
 function(codepage_program name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  set(dir ${PROJECT_SOURCE_DIR}/${name})
-  file(GLOB form_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
-  list(REMOVE_ITEM form_sources ${dir}/main.cpp)
-  add_library(${name}_form STATIC ${form_sources})
+  cmake_parse_arguments(ARG "" "" "SOURCES;TESTS;LIBS" ${ARGN})
+  add_library(${name}_form STATIC ${ARG_SOURCES})
+  codepage_public_headers(${name}_form Form1.h)
   target_link_libraries(${name}_form PUBLIC platform_forms ${ARG_LIBS})
-  add_executable(${name} ${dir}/main.cpp)
+  add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_form)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-  file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/tests/*.cpp)
-  if(test_sources)
-    add_executable(${name}_tests ${test_sources})
-    target_link_libraries(${name}_tests PRIVATE ${name}_form test_support Qt6::Widgets Qt6::Test
-                          GTest::gtest)
-    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
-  endif()
+  add_executable(${name}_tests ${ARG_TESTS})
+  target_link_libraries(${name}_tests PRIVATE ${name}_form test_support Qt6::Widgets Qt6::Test
+                        GTest::gtest)
+  gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 endfunction()

@@ -1,3 +1,5 @@
+// Part core: the character-code logic the programs share. Uses the public headers of
+// platform/codepage and platform/forms, nothing internal and no Qt.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,8 @@
 // Draws byte sequences on a surface through the drawing layer with an explicit character set,
 // and measures them, so calls can be chained along a line.
+//
+// Part core: the character-code logic the programs share. Uses the public headers of
+// platform/codepage and platform/forms, nothing internal and no Qt.
 #pragma once
 
 #include <cstdint>
@@ -37,8 +40,8 @@ class Painter {
 
   Extent DrawBytes(forms::DrawingSurface& surface, int32_t x, int32_t y, const uint8_t* bytes,
                    int32_t count, bool draw) const;
-  void DrawBytesAdvance(forms::DrawingSurface& surface, int32_t& x, int32_t y,
-                        const uint8_t* bytes, int32_t count) const;
+  void DrawBytesAdvance(forms::DrawingSurface& surface, int32_t& x, int32_t y, const uint8_t* bytes,
+                        int32_t count) const;
   void DrawEntityText(forms::DrawingSurface& surface, std::string text, int32_t& x,
                       int32_t y) const;
 

@@ -23,9 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t count = size - 1;
 
   const std::u32string text = codepage::BytesToUnicode(codePage, bytes, count);
-  const bool singleByte = codePage == 1252 || codePage == codepage::kSymbol;
+  const bool singleByte = !codepage::IsDoubleByteCodePage(codePage);
   if (singleByte && text.size() != count) __builtin_trap();
   codepage::UnicodeToBytes(codePage, text);
+  for (size_t i = 0; i < count; ++i) codepage::IsLeadByte(codePage, bytes[i]);
 
   // The same bytes read as characters of any value, surrogates and beyond U+10FFFF included.
   std::u32string anyCharacters(count / sizeof(char32_t), U'\0');

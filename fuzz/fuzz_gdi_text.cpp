@@ -12,7 +12,7 @@
 
 #include "platform/fonts/font_setup.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/image_dc.h"
+#include "platform/gdi/internal/image_dc.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include "platform/forms/runtime.h"
 
+namespace plaingrid {
+
 namespace {
 
 using forms::ControlKind;
@@ -115,3 +117,5 @@ void Form1::PrintLabel(float x, float y, int32_t value) {
   SetFontSize(kLabelSize);
   Print(forms::Hex(value));
 }
+
+}  // namespace plaingrid

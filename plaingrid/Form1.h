@@ -7,6 +7,8 @@
 
 #include "platform/forms/form.h"
 
+namespace plaingrid {
+
 class Form1 : public forms::Form {
  public:
   Form1();
@@ -24,3 +26,5 @@ class Form1 : public forms::Form {
   int32_t LayoutFor(const std::string& face);
   void PrintLabel(float x, float y, int32_t value);
 };
+
+}  // namespace plaingrid

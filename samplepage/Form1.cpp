@@ -6,6 +6,8 @@
 
 #include "platform/forms/runtime.h"
 
+namespace samplepage {
+
 namespace {
 
 using forms::ControlKind;
@@ -214,3 +216,5 @@ void Form1::DspAnyFont(std::string fntName, uint8_t Bt) {
   SetFontName(std::move(savedName));
   SetCurrentX(float(x));
 }
+
+}  // namespace samplepage

@@ -10,6 +10,8 @@
 #include "core/painter.h"
 #include "platform/forms/form.h"
 
+namespace samplepage {
+
 class Form1 : public forms::Form {
  public:
   Form1();
@@ -34,3 +36,5 @@ class Form1 : public forms::Form {
   // Draws in the font the window's device context holds, so the page's font settings apply.
   core::Painter painter_{core::kSamplepagePainter, &table_};
 };
+
+}  // namespace samplepage

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+namespace symbolgrid {
+
 namespace {
 
 using forms::ControlKind;
@@ -94,3 +96,5 @@ Form1::Form1() : Form(kWindow, kControls) {
 void Form1::Command1_Click() { DrawSymbolGrid(*this); }
 
 void Form1::Command2_Click() { End(); }
+
+}  // namespace symbolgrid

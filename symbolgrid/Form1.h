@@ -6,6 +6,8 @@
 #include "platform/forms/form.h"
 #include "platform/gdi/gdi.h"
 
+namespace symbolgrid {
+
 // The font record of the grid: Wingdings in its own symbol encoding, 32 pixels high.
 gdi::LOGFONTA SymbolGridFont();
 
@@ -19,3 +21,5 @@ class Form1 : public forms::Form {
   void Command1_Click();
   void Command2_Click();
 };
+
+}  // namespace symbolgrid

@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "core/painter.h"
+#include "platform/forms/internal/surface_image.h"
 #include "platform/forms/surface.h"
-#include "platform/forms/surface_image.h"
 #include "support/form_driver.h"
 
 namespace bytelab_tests {
@@ -21,7 +21,7 @@ Bytes StartingEntityBytes() {
 }
 
 void BytelabWindow::SetUp() {
-  form_ = std::make_unique<Form1>();
+  form_ = std::make_unique<bytelab::Form1>();
   form_->Load();
   window_ = test_support::WindowOf(*form_);
   ASSERT_NE(window_, nullptr) << "the window is not shown";

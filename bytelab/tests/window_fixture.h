@@ -56,7 +56,7 @@ class BytelabWindow : public testing::Test {
   // The record of the font the last show painted with.
   gdi::LOGFONTA LastPainterFont() const;
 
-  std::unique_ptr<Form1> form_;
+  std::unique_ptr<bytelab::Form1> form_;
   QWidget* window_ = nullptr;
   test_support::FontRecords fonts_;
 };

@@ -60,7 +60,7 @@ std::vector<gdi::LOGFONTA> Cells(const test_support::FontRecords& records) {
   return records.Where([](const gdi::LOGFONTA& record) { return record.lfHeight > 0; });
 }
 
-class CharsetGrid : public test_support::LoadedWindow<Form1> {
+class CharsetGrid : public test_support::LoadedWindow<charsetgrid::Form1> {
  protected:
   void Pick(int entry) { test_support::ClickListEntry(form, "Box", entry); }
   void Switch(const char* name, int16_t index) {

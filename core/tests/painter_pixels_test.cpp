@@ -13,8 +13,8 @@
 #include "core/entity_table.h"
 #include "core/painter.h"
 #include "platform/codepage/codepage.h"
+#include "platform/forms/internal/surface_image.h"
 #include "platform/forms/surface.h"
-#include "platform/forms/surface_image.h"
 #include "platform/gdi/gdi.h"
 #include "support/system_code_page_scope.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/painter.h"
+#include "platform/forms/internal/surface_image.h"
 #include "platform/forms/surface.h"
-#include "platform/forms/surface_image.h"
 #include "support/screenshots.h"
 
 namespace {

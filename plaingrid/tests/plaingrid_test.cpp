@@ -55,7 +55,7 @@ QImage Printed(const forms::Form& form, const std::string& face, float size, flo
   return test_support::ClientPicture(surface);
 }
 
-class PlainGrid : public test_support::LoadedWindow<Form1> {
+class PlainGrid : public test_support::LoadedWindow<plaingrid::Form1> {
  protected:
   void SetUp() override {
     codePage = codepage::SystemCodePage();

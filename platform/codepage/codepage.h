@@ -1,8 +1,12 @@
 // The system ANSI code page of the stand-in platform and the conversions that go through it.
 //
 // Runtime strings are UTF-8; "a character" is one Unicode code point. Byte conversions follow
-// Windows (ICU's converters plus Microsoft's best-fit additions), so text comes out as it would
-// on the real system.
+// Microsoft's published best-fit tables for 932, 1252 and 950 exactly, in both directions (the
+// tables are compiled in as constant data), so text comes out as it would on the real system.
+//
+// Part platform/codepage: code pages and UTF-8. Uses ICU's header-only UTF-8 macros, inside only,
+// and no other part. Public: codepage.h, utf8.h. Internal (this part and its tests):
+// platform/codepage/internal/.
 #pragma once
 
 #include <cstddef>
@@ -14,8 +18,7 @@ namespace codepage {
 
 // Code page used for a font's character set: 0 -> 1252, 128 -> 932, 136 -> 950. The symbol
 // character set (2) has no code page: its bytes are the font's own codes; it gives kSymbol.
-// The other Windows charsets give their code pages, DEFAULT_CHARSET (1) the system's, and a
-// charset Windows does not define 1252.
+// DEFAULT_CHARSET (1) gives the system's; every other charset is read as Western (1252).
 inline constexpr int kSymbol = 42;  // CP_SYMBOL, as Windows numbers it
 int CodePageForCharset(uint8_t charset);
 
@@ -24,32 +27,39 @@ int CodePageForCharset(uint8_t charset);
 int SystemCodePage();
 // Tests compare both systems in one process; programs never call this.
 void SetSystemCodePageForTesting(int codePage);
-// A Windows code page this platform can convert: 874, 932, 936, 949, 950, 1250-1258 and
-// kSymbol. The conversions below read 0 as the system code page (as CP_ACP) and any other
-// code page as 1252.
+// A Windows code page this platform can convert: 932, 950, 1252 and kSymbol. The functions
+// below read 0 as the system code page (as CP_ACP) and any other code page as 1252.
 bool IsSupportedCodePage(int codePage);
 
-// Bytes -> characters. Double-byte code pages read lead/trail pairs; a lone lead byte at the
-// end, or an invalid pair, gives U+FFFD for each byte that could not be read: an unassigned
-// pair is one U+FFFD; a lead byte before a byte that is no trail byte is one U+FFFD and that
-// byte is read on its own. kSymbol maps byte b to U+00bb unchanged (the caller's symbol table
-// gives it meaning).
+// Whether `byte` opens a double-byte character in the code page (as IsDBCSLeadByteEx): the
+// lead bytes of 932 are 0x81-0x9F and 0xE0-0xFC, of 950 0x81-0xFE; 1252 and kSymbol have none.
+bool IsLeadByte(int codePage, uint8_t byte);
+// Whether the code page has lead bytes at all (932 and 950).
+bool IsDoubleByteCodePage(int codePage);
+
+// Bytes -> characters, by the tables. Double-byte code pages read a lead byte and a trail byte
+// as one character. A byte sequence that is not valid gives the table's replacement character
+// (U+30FB in 932, "?" in 950 and 1252): a pair without a record is one; a lead byte at the end,
+// or before a byte that is no trail byte, is one, and that next byte is read on its own.
+// kSymbol maps byte b to U+00bb unchanged (the caller's symbol table gives it meaning).
 std::u32string BytesToUnicode(int codePage, const uint8_t* bytes, size_t count);
 
-// Characters -> bytes. A character the code page lacks takes Windows' best fit: a Latin letter
-// with diacritics becomes its base letter, anything else "?" (0x3F). For kSymbol, U+0000-U+00FF
-// and U+F000-U+F0FF give their low byte and anything else "?".
+// Characters -> bytes, by the tables, their one-way best fit included (in 932 "©" gives "c",
+// in 1252 "∞" gives "8"). A character without a record gives "?" (0x3F), and so does a value
+// that is no character. For kSymbol, U+0000-U+00FF and U+F000-U+F0FF give their low byte and
+// anything else "?".
 std::string UnicodeToBytes(int codePage, std::u32string_view text);
 
 // The code of one character in a code page: a single byte 0-255, or lead*256+trail for a
-// double-byte character (so 0x8140 and above). A character the code page lacks gives the code
-// of its best fit, as UnicodeToBytes. A value that is no character (kInvalidCharacter, a
-// surrogate) gives 0xFFFF, which no code page uses.
+// double-byte character (so 0x8140 and above), best fit included, as UnicodeToBytes. A value
+// that is no character (kInvalidCharacter, a surrogate) gives 0xFFFF, which no code page uses.
 uint32_t CodeOfCharacter(int codePage, char32_t character);
 
 // The runtime's Chr: the one-character UTF-8 string that `code` stands for in the system code
 // page (0-255, or a double-byte code, also as the negative value Asc gives). A lone lead byte
-// gives U+0000, as the real runtime does, and so does any code that stands for no character.
+// gives U+0000, as the real runtime does, and so does any code that is no whole character (a
+// code above 0xFF that is not a lead byte and a trail byte); a lead and trail byte without a
+// record give the table's replacement character, as the system reads them.
 // A code outside -32768..65535 gives the empty string.
 std::string Chr(int32_t code);
 // The runtime's Asc: the code of the first character of `text` in the system code page, as a

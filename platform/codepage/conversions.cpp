@@ -1,14 +1,13 @@
-#include "platform/codepage/code_page_table.h"
 #include "platform/codepage/codepage.h"
+#include "platform/codepage/internal/code_page_table.h"
 #include "platform/codepage/utf8.h"
 
 namespace codepage {
 namespace {
 
-using detail::CodePageTable;
-using detail::kNoCode;
+using internal::CodePageTable;
+using internal::kNoCode;
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr uint16_t kQuestionMark = 0x3F;
 
 bool IsScalarValue(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
@@ -32,15 +31,16 @@ struct CharsetCodePage {
   int codePage;
 };
 
-// Windows' charsets and their code pages.
+// The charsets whose code pages this platform has tables for. The other charsets of Windows
+// (Greek, Cyrillic, Korean, ...) are used by none of the programs; they read as Western, as
+// the font mapper draws them.
 constexpr CharsetCodePage kCharsetCodePages[] = {
-    {0, 1252},   {2, kSymbol}, {128, 932},  {129, 949},  {134, 936},
-    {136, 950},  {161, 1253},  {162, 1254}, {163, 1258}, {177, 1255},
-    {178, 1256}, {186, 1257},  {204, 1251}, {222, 874},  {238, 1250},
+    {0, 1252},
+    {2, kSymbol},
+    {128, 932},
+    {136, 950},
 };
 constexpr uint8_t kDefaultCharset = 1;  // the system's
-
-char32_t OrReplacement(char32_t c) { return c == kInvalidCharacter ? kReplacement : c; }
 
 }  // namespace
 
@@ -49,9 +49,24 @@ int CodePageForCharset(uint8_t charset) {
   for (const CharsetCodePage& entry : kCharsetCodePages) {
     if (entry.charset == charset) return entry.codePage;
   }
-  return 1252;  // a charset Windows does not define is read as the Western one
+  return 1252;
 }
 
+bool IsLeadByte(int codePage, uint8_t byte) {
+  return codePage != kSymbol && TableFor(codePage).IsLeadByte(byte);
+}
+
+bool IsDoubleByteCodePage(int codePage) {
+  return codePage != kSymbol && TableFor(codePage).IsDoubleByte();
+}
+
+// What MultiByteToWideChar does with the tables: a lead byte and a trail byte are one
+// character, the table's replacement character (U+30FB in 932, "?" in 950) when the pair has
+// no record. A lead byte that is not followed by a trail byte is an invalid sequence of its
+// own: it reads as one replacement character, and the byte after it, if any, is read afresh.
+// Windows validates the trail byte (IsDBCSLeadByteEx warns that MultiByteToWideChar may not
+// take a pair for what a lead byte starts), and reading the next byte afresh keeps a stray
+// lead byte from swallowing the line break or letter after it.
 std::u32string BytesToUnicode(int codePage, const uint8_t* bytes, size_t count) {
   std::u32string text;
   text.reserve(count);
@@ -63,12 +78,11 @@ std::u32string BytesToUnicode(int codePage, const uint8_t* bytes, size_t count) 
   for (size_t i = 0; i < count; ++i) {
     const uint8_t byte = bytes[i];
     if (!table.IsLeadByte(byte)) {
-      text += OrReplacement(table.SingleByte(byte));
+      text += table.SingleByte(byte);
     } else if (i + 1 < count && table.IsTrailByte(bytes[i + 1])) {
-      // An unassigned pair is still one character's worth of bytes, as on Windows.
-      text += OrReplacement(table.DoubleByte(byte, bytes[++i]));
+      text += table.DoubleByte(byte, bytes[++i]);
     } else {
-      text += kReplacement;  // the next byte, if any, is read on its own
+      text += table.invalidCharacter;
     }
   }
   return text;
@@ -87,7 +101,6 @@ std::string UnicodeToBytes(int codePage, std::u32string_view text) {
 
 uint32_t CodeOfCharacter(int codePage, char32_t character) {
   if (!IsScalarValue(character)) return kNoCode;
-  if (character < 0x80) return character;  // ASCII is itself in every code page, and frequent
   if (codePage == kSymbol) return SymbolCodeOf(character);
   return TableFor(codePage).CodeOf(character);
 }

@@ -1,30 +1,29 @@
 // The runtime's Chr and Asc, which turn codes into characters and back through the system code
 // page.
-#include "platform/codepage/code_page_table.h"
 #include "platform/codepage/codepage.h"
+#include "platform/codepage/internal/code_page_table.h"
 #include "platform/codepage/utf8.h"
 
 namespace codepage {
 namespace {
 
-using detail::CodePageTable;
+using internal::CodePageTable;
 
-// The character a code stands for, or U+0000 when it stands for none: a lone lead byte, an
-// unassigned code, or a code above 0xFF whose high byte is no lead byte.
+// The character a code stands for: a byte's, or a lead and trail byte's as the table reads
+// them (so the table's replacement character for a pair without a record). U+0000 when the
+// code is no whole character: a lone lead byte, or a code above 0xFF that is no lead byte
+// followed by a trail byte.
 char32_t CharacterOfCode(const CodePageTable& table, uint16_t code) {
-  char32_t c = kInvalidCharacter;
-  if (code <= 0xFF) {
-    if (!table.IsLeadByte(uint8_t(code))) c = table.SingleByte(uint8_t(code));
-  } else if (table.IsLeadByte(uint8_t(code >> 8))) {
-    c = table.DoubleByte(uint8_t(code >> 8), uint8_t(code & 0xFF));
-  }
-  return c == kInvalidCharacter ? U'\0' : c;
+  const uint8_t high = uint8_t(code >> 8);
+  const uint8_t low = uint8_t(code & 0xFF);
+  if (code <= 0xFF) return table.IsLeadByte(low) ? U'\0' : table.SingleByte(low);
+  if (table.IsLeadByte(high) && table.IsTrailByte(low)) return table.DoubleByte(high, low);
+  return U'\0';
 }
 
-const CodePageTable& SystemTable() {
-  const CodePageTable* table = CodePageTable::For(SystemCodePage());
-  return table ? *table : *CodePageTable::For(1252);
-}
+// The system code page is always one with a table (SetSystemCodePageForTesting and the
+// environment accept no other).
+const CodePageTable& SystemTable() { return *CodePageTable::For(SystemCodePage()); }
 
 }  // namespace
 

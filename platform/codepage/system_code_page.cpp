@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/codepage/code_page_table.h"
 #include "platform/codepage/codepage.h"
+#include "platform/codepage/internal/code_page_table.h"
 
 namespace codepage {
 namespace {
@@ -40,15 +40,22 @@ std::string Printable(std::string_view value) {
   return value.size() > 40 ? shown + "..." : shown;
 }
 
+// "932, 1252, 950": the code pages the build has tables for.
+std::string SupportedList() {
+  std::string list;
+  for (const internal::CodePageTable& table : internal::GeneratedCodePageTables())
+    list += (list.empty() ? "" : ", ") + std::to_string(table.codePage);
+  return list;
+}
+
 int ReadFromEnvironment() {
   const char* value = std::getenv("ANSI_CODEPAGE");
   if (!value || !*value) return kTargetSystemCodePage;
   const int codePage = ParseCodePage(value);
   if (IsUsableAsSystemCodePage(codePage)) return codePage;
   std::fprintf(stderr,
-               "ANSI_CODEPAGE=\"%s\" is not a code page this platform supports "
-               "(874, 932, 936, 949, 950, 1250-1258); using %d\n",
-               Printable(value).c_str(), kTargetSystemCodePage);
+               "ANSI_CODEPAGE=\"%s\" is not a code page this platform supports (%s); using %d\n",
+               Printable(value).c_str(), SupportedList().c_str(), kTargetSystemCodePage);
   return kTargetSystemCodePage;
 }
 
@@ -75,7 +82,7 @@ void SetSystemCodePageForTesting(int codePage) {
 }
 
 bool IsSupportedCodePage(int codePage) {
-  return codePage == kSymbol || detail::CodePageTable::For(codePage) != nullptr;
+  return codePage == kSymbol || internal::CodePageTable::For(codePage) != nullptr;
 }
 
 }  // namespace codepage

@@ -1,48 +1,31 @@
 #include "platform/codepage/utf8.h"
 
+#include <unicode/utf8.h>
+
+#include <algorithm>
 #include <cstdint>
 
+// ICU's header-only macros do the reading and writing; they need nothing of ICU's libraries.
 namespace codepage {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-bool IsContinuation(uint8_t byte) { return (byte & 0xC0) == 0x80; }
-
-bool IsScalarValue(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
-
-// The length of the sequence a lead byte opens; 0 for a byte that cannot open one (a
-// continuation byte, or 0xF8 and above).
-int SequenceLength(uint8_t lead) {
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 0;
-}
-
-// The bits of the character that the lead byte of a sequence of each length carries.
-constexpr uint8_t kLeadBits[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-
-// The smallest character each length may encode; anything below is an overlong form.
-constexpr char32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
+constexpr int32_t kLongestSequence = 4;
 
 }  // namespace
 
 char32_t NextCharacter(std::string_view text, size_t& pos) {
-  const size_t start = pos++;
-  const uint8_t lead = uint8_t(text[start]);
-  const int length = SequenceLength(lead);
-  if (length == 0 || text.size() - start < size_t(length)) return kInvalidCharacter;
-  char32_t c = lead & kLeadBits[length];
-  for (int i = 1; i < length; ++i) {
-    const uint8_t byte = uint8_t(text[start + size_t(i)]);
-    if (!IsContinuation(byte)) return kInvalidCharacter;
-    c = (c << 6) | (byte & 0x3F);
-  }
-  if (c < kSmallest[length] || !IsScalarValue(c)) return kInvalidCharacter;
-  pos = start + size_t(length);
-  return c;
+  const size_t start = pos;
+  // At most one sequence's worth, so the length fits U8_NEXT's int32_t whatever the text's size.
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data() + start);
+  const int32_t length = int32_t(std::min<size_t>(text.size() - start, kLongestSequence));
+  int32_t offset = 0;
+  UChar32 c = 0;
+  U8_NEXT(bytes, offset, length, c);
+  // U8_NEXT skips the whole ill-formed part of a sequence; the runtime's rule is one byte, so
+  // "\xE3\x81" at the end is two invalid characters, not one.
+  pos = c < 0 ? start + 1 : start + size_t(offset);
+  return c < 0 ? kInvalidCharacter : char32_t(c);
 }
 
 std::u32string Utf8ToUtf32(std::string_view text) {
@@ -62,24 +45,18 @@ std::string Utf32ToUtf8(std::u32string_view text) {
   return result;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
+void AppendUtf8(std::string& out, char32_t character) {
+  uint8_t bytes[kLongestSequence];
+  int32_t length = 0;
+  bool isError = false;
   // A value that is no character (a surrogate, or beyond U+10FFFF) cannot be written as UTF-8.
-  if (!IsScalarValue(c)) c = kReplacement;
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xF0 | (c >> 18));
-    out += char(0x80 | ((c >> 12) & 0x3F));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
+  // kInvalidCharacter is above U+10FFFF as an unsigned value, so U8_APPEND refuses it too.
+  U8_APPEND(bytes, length, kLongestSequence, uint32_t(character), isError);
+  if (isError) {
+    length = 0;
+    U8_APPEND_UNSAFE(bytes, length, kReplacement);
   }
+  out.append(reinterpret_cast<const char*>(bytes), size_t(length));
 }
 
 }  // namespace codepage

@@ -1,4 +1,8 @@
 // Where the platform's data lives and how its face substitutions reach fontconfig.
+//
+// Part platform/fonts: the platform's font data files and their set-up in fontconfig. Uses
+// fontconfig, inside only. Public: font_setup.h. Internal (the platform and the tests):
+// platform/fonts/internal/.
 #pragma once
 
 #include <string>

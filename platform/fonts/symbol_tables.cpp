@@ -1,4 +1,4 @@
-#include "platform/fonts/symbol_tables.h"
+#include "platform/fonts/internal/symbol_tables.h"
 
 #include <array>
 #include <cstdio>

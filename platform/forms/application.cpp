@@ -7,7 +7,7 @@
 #include <QStyleFactory>
 
 #include "platform/fonts/font_setup.h"
-#include "platform/forms/forms_internal.h"
+#include "platform/forms/internal/forms_internal.h"
 
 namespace forms {
 
@@ -62,9 +62,9 @@ int internal::RunForm(Form& form) {
   form.Load();
   if (form.Ended()) return 0;
   QEventLoop loop;
-  form.formImpl().onEnded = [&loop] { loop.quit(); };
+  internal::Insides::FormOf(form).onEnded = [&loop] { loop.quit(); };
   loop.exec();
-  form.formImpl().onEnded = nullptr;
+  internal::Insides::FormOf(form).onEnded = nullptr;
   return 0;
 }
 

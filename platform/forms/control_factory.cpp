@@ -7,8 +7,8 @@
 #include <QSignalBlocker>
 #include <QTextDocument>
 
-#include "platform/forms/forms_internal.h"
-#include "platform/forms/widgets.h"
+#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/widgets.h"
 
 namespace forms::internal {
 
@@ -151,7 +151,7 @@ std::unique_ptr<Control> MakePicture(std::unique_ptr<Control::Impl> impl, const 
   box->SetBackColor(back);
   box->SetForeColor(SystemColor(gdi::COLOR_BTNTEXT));
   ApplyFontSpec(box->Font(), design.font);
-  box->Control::impl().widget = new PictureArea(*box, parent);
+  Insides::Of(*box).widget = new PictureArea(*box, parent);
   return box;
 }
 
@@ -166,7 +166,7 @@ QString AccessibleNameOf(const Control& control) {
 
 std::unique_ptr<Control> ControlFactory::Make(Form& form, const ControlSpec& design,
                                               QWidget* parent) {
-  Form::Impl& events = form.formImpl();
+  Form::Impl& events = Insides::FormOf(form);
   auto impl = ImplOf(form, design);
   std::unique_ptr<Control> control;
   QWidget* widget = nullptr;
@@ -197,7 +197,7 @@ std::unique_ptr<Control> ControlFactory::Make(Form& form, const ControlSpec& des
   }
   if (control == nullptr) return nullptr;  // a kind this runtime does not know
 
-  Control::Impl& made = control->impl();
+  Control::Impl& made = Insides::Of(*control);
   if (widget != nullptr) made.widget = widget;
   made.widget->setObjectName(ToQString(control->ObjectName()));
   made.widget->setAccessibleName(AccessibleNameOf(*control));

@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "platform/forms/form.h"
-#include "platform/forms/forms_internal.h"
+#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/widgets.h"
 #include "platform/forms/runtime.h"
-#include "platform/forms/widgets.h"
 
 namespace forms {
 

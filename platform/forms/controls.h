@@ -1,4 +1,9 @@
 // The standard controls of a form, created from a table of ControlSpec rows.
+//
+// Part platform/forms: the forms runtime (windows, controls, surfaces, program start). Uses
+// platform/gdi and platform/codepage, and Qt Widgets inside only. Public: application.h,
+// controls.h, drawing_surface.h, form.h, runtime.h, std_font.h, surface.h; none holds a Qt type.
+// Internal (this part and the tests): platform/forms/internal/.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +16,10 @@
 #include "platform/gdi/gdi.h"
 
 namespace forms {
+
+namespace internal {
+struct Insides;  // the runtime's own way to the state behind its public objects
+}  // namespace internal
 
 enum class ControlKind { CommandButton, OptionButton, Frame, TextBox, ListBox, PictureBox };
 
@@ -74,9 +83,9 @@ class Control {
   bool HasFocus() const;
 
   struct Impl;
-  Impl& impl() { return *impl_; }
 
  protected:
+  friend struct internal::Insides;
   explicit Control(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };

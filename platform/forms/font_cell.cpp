@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/forms/forms_internal.h"
-#include "platform/gdi/image_dc.h"
+#include "platform/forms/internal/forms_internal.h"
+#include "platform/gdi/internal/image_dc.h"
 
 namespace forms::internal {
 

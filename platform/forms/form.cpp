@@ -11,8 +11,8 @@
 #include <stdexcept>
 
 #include "platform/fonts/font_setup.h"
-#include "platform/forms/forms_internal.h"
-#include "platform/forms/widgets.h"
+#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/widgets.h"
 
 namespace forms {
 
@@ -79,7 +79,7 @@ std::vector<Control*> TabOrder(const std::vector<std::unique_ptr<Control>>& cont
 }
 
 bool TakesFocus(const Control& control) {
-  const QWidget* widget = const_cast<Control&>(control).impl().widget;
+  const QWidget* widget = internal::Insides::Of(control).widget;
   return widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled();
 }
 
@@ -157,8 +157,8 @@ Form::Form(const FormSpec& design, std::span<const ControlSpec> controls)
   impl.PlaceInContainers(controls);
   impl.ChainTabOrder(controls);
   for (const auto& control : impl.controls) {
-    if (control != nullptr && control->impl().widget != nullptr) {
-      shown.WatchKeysOf(control->impl().widget);
+    if (control != nullptr && internal::Insides::Of(*control).widget != nullptr) {
+      shown.WatchKeysOf(internal::Insides::Of(*control).widget);
     }
   }
 }
@@ -175,12 +175,12 @@ void Form::Impl::PlaceInContainers(std::span<const ControlSpec> specs) {
   for (size_t row = 0; row < specs.size(); ++row) {
     Control* control = impl.controls[row].get();
     if (control == nullptr) continue;
-    Control::Impl& made = control->impl();
+    Control::Impl& made = internal::Insides::Of(*control);
     if (!specs[row].container.empty()) {
       Control* container = FindControl(specs[row].container, specs[row].containerIndex);
       // A row naming a container the table does not hold stays on the window.
       if (container != nullptr && container != control) {
-        made.widget->setParent(container->impl().widget);
+        made.widget->setParent(internal::Insides::Of(*container).widget);
         made.inFrame = true;
         made.Place();
         made.widget->show();
@@ -199,7 +199,7 @@ void Form::Impl::ChainTabOrder(std::span<const ControlSpec> specs) {
   tabStops.clear();
   for (Control* control : TabOrder(controls, specs)) {
     if (!TakesFocus(*control)) continue;
-    QWidget* widget = control->impl().widget;
+    QWidget* widget = internal::Insides::Of(*control).widget;
     if (!tabStops.empty()) QWidget::setTabOrder(tabStops.back(), widget);
     tabStops.emplace_back(widget);
   }

@@ -1,5 +1,10 @@
 // A window of the forms runtime. Each program's Form1 derives from it, passes its window
 // properties and its control table, and registers its handlers under their own names.
+//
+// Part platform/forms: the forms runtime (windows, controls, surfaces, program start). Uses
+// platform/gdi and platform/codepage, and Qt Widgets inside only. Public: application.h,
+// controls.h, drawing_surface.h, form.h, runtime.h, std_font.h, surface.h; none holds a Qt type.
+// Internal (this part and the tests): platform/forms/internal/.
 #pragma once
 
 #include <cstdint>
@@ -66,12 +71,12 @@ class Form : public Surface {
   void OnKeyPress(std::string_view name, KeyHandler handler);
 
   struct Impl;
-  Impl& formImpl() { return *formImpl_; }
 
  protected:
   void Changed() override;
 
  private:
+  friend struct internal::Insides;
   std::unique_ptr<Impl> formImpl_;
 };
 

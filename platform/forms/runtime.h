@@ -1,4 +1,9 @@
 // The runtime's string and number functions that the programs use.
+//
+// Part platform/forms: the forms runtime (windows, controls, surfaces, program start). Uses
+// platform/gdi and platform/codepage, and Qt Widgets inside only. Public: application.h,
+// controls.h, drawing_surface.h, form.h, runtime.h, std_font.h, surface.h; none holds a Qt type.
+// Internal (this part and the tests): platform/forms/internal/.
 #pragma once
 
 #include <cstdint>

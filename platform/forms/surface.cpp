@@ -9,10 +9,10 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
-#include "platform/forms/forms_internal.h"
+#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/surface_image.h"
 #include "platform/forms/runtime.h"
-#include "platform/forms/surface_image.h"
-#include "platform/gdi/image_dc.h"
+#include "platform/gdi/internal/image_dc.h"
 
 namespace forms {
 
@@ -196,7 +196,7 @@ void Surface::ResizePixels(int widthPixels, int heightPixels) {
 
 namespace internal {
 
-const QImage& SurfaceImage(const Surface& surface) { return surface.impl().image; }
+const QImage& SurfaceImage(const Surface& surface) { return Insides::SurfaceOf(surface).image; }
 
 }  // namespace internal
 

@@ -1,5 +1,10 @@
 // A surface that keeps everything painted on it in a backing image: the window's client area,
 // a picture box, or (on its own) an offscreen surface for tests and benchmarks.
+//
+// Part platform/forms: the forms runtime (windows, controls, surfaces, program start). Uses
+// platform/gdi and platform/codepage, and Qt Widgets inside only. Public: application.h,
+// controls.h, drawing_surface.h, form.h, runtime.h, std_font.h, surface.h; none holds a Qt type.
+// Internal (this part and the tests): platform/forms/internal/.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +19,10 @@ namespace forms {
 inline constexpr int kTwipsPerPixel = 15;
 
 enum class ScaleMode : int16_t { Twips = 1, Pixels = 3 };
+
+namespace internal {
+struct Insides;  // the runtime's own way to the state behind its public objects
+}  // namespace internal
 
 class Surface : public DrawingSurface {
  public:
@@ -68,14 +77,13 @@ class Surface : public DrawingSurface {
   void ResizePixels(int widthPixels, int heightPixels);  // keeps what was painted
 
   struct Impl;
-  Impl& impl() { return *impl_; }
-  const Impl& impl() const { return *impl_; }
 
  protected:
   // The widget showing this surface repaints itself after each change.
   virtual void Changed() {}
 
  private:
+  friend struct internal::Insides;
   std::unique_ptr<Impl> impl_;
 };
 

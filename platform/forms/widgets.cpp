@@ -1,4 +1,4 @@
-#include "platform/forms/widgets.h"
+#include "platform/forms/internal/widgets.h"
 
 #include <QtWidgets/qdrawutil.h>
 #include <QCloseEvent>
@@ -15,8 +15,8 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
-#include "platform/forms/forms_internal.h"
-#include "platform/forms/surface_image.h"
+#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/surface_image.h"
 
 namespace forms::internal {
 

@@ -1,4 +1,4 @@
-#include "platform/gdi/face_mapper.h"
+#include "platform/gdi/internal/face_mapper.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -13,7 +13,7 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
-#include "platform/gdi/font_tables.h"
+#include "platform/gdi/internal/font_tables.h"
 
 namespace gdi::internal {
 

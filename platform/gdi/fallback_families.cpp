@@ -1,11 +1,11 @@
-#include "platform/gdi/fallback_families.h"
+#include "platform/gdi/internal/fallback_families.h"
 
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <utility>
 
-#include "platform/gdi/face_mapper.h"
+#include "platform/gdi/internal/face_mapper.h"
 
 namespace gdi::internal {
 

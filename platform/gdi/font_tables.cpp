@@ -1,4 +1,4 @@
-#include "platform/gdi/font_tables.h"
+#include "platform/gdi/internal/font_tables.h"
 
 #include <QRawFont>
 

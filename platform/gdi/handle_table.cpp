@@ -1,4 +1,4 @@
-#include "platform/gdi/handle_table.h"
+#include "platform/gdi/internal/handle_table.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
-#include "platform/gdi/objects.h"
+#include "platform/gdi/internal/objects.h"
 
 #include <cstring>
 #include <utility>
 
-#include "platform/gdi/image_dc.h"
+#include "platform/gdi/internal/image_dc.h"
 
 namespace gdi {
 

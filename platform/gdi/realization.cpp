@@ -1,4 +1,4 @@
-#include "platform/gdi/realization.h"
+#include "platform/gdi/internal/realization.h"
 
 #include <QFontDatabase>
 #include <QHash>
@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "platform/codepage/codepage.h"
-#include "platform/fonts/symbol_tables.h"
-#include "platform/gdi/fallback_families.h"
-#include "platform/gdi/font_tables.h"
+#include "platform/fonts/internal/symbol_tables.h"
+#include "platform/gdi/internal/fallback_families.h"
+#include "platform/gdi/internal/font_tables.h"
 
 namespace gdi::internal {
 

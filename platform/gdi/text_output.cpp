@@ -6,8 +6,8 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
-#include "platform/gdi/objects.h"
-#include "platform/gdi/text_run.h"
+#include "platform/gdi/internal/objects.h"
+#include "platform/gdi/internal/text_run.h"
 
 namespace gdi {
 

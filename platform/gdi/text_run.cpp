@@ -1,4 +1,4 @@
-#include "platform/gdi/text_run.h"
+#include "platform/gdi/internal/text_run.h"
 
 #include <QGlyphRun>
 #include <QPainter>

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "platform/forms/surface_image.h"
+#include "platform/forms/internal/surface_image.h"
 #include "reference.h"
 #include "samplepage/Form1.h"
 #include "support/form_driver.h"
@@ -31,7 +31,7 @@ class SamplePageTest : public testing::Test {
     form_.SetCurrentY(y);
   }
 
-  Form1 form_;
+  samplepage::Form1 form_;
 };
 
 }  // namespace samplepage_test

@@ -11,7 +11,7 @@ namespace samplepage_test {
 namespace {
 
 TEST(SamplePageWindow, HasItsTitleSizeFrameColourAndFont) {
-  Form1 form;
+  samplepage::Form1 form;
   form.Load();
   QWidget* window = test_support::WindowOf(form);
   ASSERT_NE(window, nullptr);
@@ -37,7 +37,7 @@ TEST(SamplePageWindow, HasItsTitleSizeFrameColourAndFont) {
 }
 
 TEST(SamplePageWindow, HasTheEndButton) {
-  Form1 form;
+  samplepage::Form1 form;
   form.Load();
   const test_support::ExpectedControl cmdEnd{"cmdEnd",
                                              forms::kNoIndex,
@@ -60,7 +60,7 @@ TEST(SamplePageWindow, HasTheEndButton) {
 }
 
 TEST(SamplePageLoad, ShowsTheWholePageInTheStartingColour) {
-  Form1 form;
+  samplepage::Form1 form;
   const gdi::COLORREF startColor = form.ForeColor();
   form.Load();
 
@@ -81,7 +81,7 @@ TEST(SamplePageLoad, ShowsTheWholePageInTheStartingColour) {
 }
 
 TEST(SamplePageLoad, KeepsThePageThroughResizing) {
-  Form1 form;
+  samplepage::Form1 form;
   const gdi::COLORREF startColor = form.ForeColor();
   form.Load();
   QWidget* window = test_support::WindowOf(form);
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(StartingColours, ExecColours,
                          testing::Values(0x000000u, 0x336699u, 0xFF0000u, 0x00A000u));
 
 TEST(SamplePageEnd, EndButtonEndsTheProgram) {
-  Form1 form;
+  samplepage::Form1 form;
   form.Load();
   EXPECT_FALSE(form.Ended());
   test_support::Click(form, "cmdEnd");
@@ -150,7 +150,7 @@ TEST(SamplePageEnd, EndButtonEndsTheProgram) {
 // END is the only control, so it has the focus and is the default button: Enter ends. Its focus
 // cue shows once a key has been pressed in the window, not before.
 TEST(SamplePageEnd, EnterOnTheFocusedEndEndsAndItsFocusCueWaitsForTheKeyboard) {
-  Form1 form;
+  samplepage::Form1 form;
   form.Load();
   QWidget* window = test_support::WindowOf(form);
   ASSERT_NE(window, nullptr);
@@ -169,7 +169,7 @@ TEST(SamplePageEnd, EnterOnTheFocusedEndEndsAndItsFocusCueWaitsForTheKeyboard) {
 }
 
 TEST(SamplePageEnd, ClosingTheWindowEndsTheProgram) {
-  Form1 form;
+  samplepage::Form1 form;
   form.Load();
   QWidget* window = test_support::WindowOf(form);
   ASSERT_NE(window, nullptr);

@@ -2,8 +2,8 @@
 
 #include <QColor>
 
+#include "platform/forms/internal/surface_image.h"
 #include "platform/forms/runtime.h"
-#include "platform/forms/surface_image.h"
 
 namespace samplepage_test {
 

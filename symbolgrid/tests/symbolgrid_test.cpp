@@ -32,7 +32,7 @@ constexpr int kPitch = 32;
 
 int RowTop(int r) { return kPitch * r + 2; }
 
-class SymbolGrid : public test_support::LoadedWindow<Form1> {
+class SymbolGrid : public test_support::LoadedWindow<symbolgrid::Form1> {
  protected:
   void Start() { test_support::Click(form, "Command1"); }
   QImage Picture() const { return test_support::ClientPicture(form); }
@@ -64,7 +64,7 @@ TEST_F(SymbolGrid, RowsStartBelowAnEmptyBand) {
 // Each row is one run of its 16 codes at (0, 32 r + 2), as the Wingdings face draws it.
 TEST_F(SymbolGrid, RowsAreRunsOfWingdingsCodes) {
   Start();
-  gdi::LOGFONTA wingdings = SymbolGridFont();
+  gdi::LOGFONTA wingdings = symbolgrid::SymbolGridFont();
   std::strcpy(wingdings.lfFaceName, "Wingdings");
   forms::Surface expected(form.PixelWidth(), form.PixelHeight());
   expected.SetBackColor(kLight);

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "bytelab/Form1.h"
-#include "platform/forms/surface_image.h"
+#include "platform/forms/internal/surface_image.h"
 #include "robustness_support.h"
 
 namespace {
@@ -46,7 +46,7 @@ std::vector<Case> Cases() {
   };
 }
 
-QImage ShowAndGrab(Form1& form, int16_t half) {
+QImage ShowAndGrab(bytelab::Form1& form, int16_t half) {
   EXPECT_TRUE(robustness::Click(QStringLiteral("cmdDo(%1)").arg(half)));
   return forms::internal::SurfaceImage(form.Get<forms::PictureBox>("pic", half)).copy();
 }
@@ -65,7 +65,7 @@ class LargeInput : public testing::TestWithParam<Case> {};
 
 TEST_P(LargeInput, MebibytePastedAndShownGivesWhatTheBuffersAllow) {
   const Case& c = GetParam();
-  Form1 form;
+  bytelab::Form1 form;
   form.Load();
   auto& text = form.Get<forms::TextBox>("TBox", c.half);
   text.SetText(c.equivalent);

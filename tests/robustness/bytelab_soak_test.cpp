@@ -18,7 +18,7 @@ constexpr int kShows = 1000;
 constexpr int kShowHeight = 23;  // 14.25 pt x 1.6: the font record of one show
 constexpr long kMemorySlack = 512 * 1024;
 
-void SetSwitches(Form1& form, int bits) {
+void SetSwitches(bytelab::Form1& form, int bits) {
   for (int16_t n = 0; n < 4; ++n) {
     form.Get<forms::OptionButton>((bits >> n) & 1 ? "optY" : "optN", n).SetValue(true);
   }
@@ -30,7 +30,7 @@ void ShowBothHalves() {
 }
 
 TEST(Soak, ThousandShowsOfBothHalvesLeaveNothingBehind) {
-  Form1 form;
+  bytelab::Form1 form;
   form.Load();
   auto& box = form.Get<forms::ListBox>("box");
   // Every face with every style once, so that all caches are as full as they will get.

@@ -1,13 +1,13 @@
 #include <memory>
 
 #include "bytelab/Form1.h"
-#include "platform/forms/surface_image.h"
+#include "platform/forms/internal/surface_image.h"
 #include "robustness_support.h"
 
 namespace robustness {
 
-std::vector<Painted> StartAndPaint() {
-  auto form = std::make_unique<Form1>();
+std::vector<Painted> StartAndPaintBytelab() {
+  auto form = std::make_unique<bytelab::Form1>();
   form->Load();
   std::vector<Painted> painted;
   auto& box = form->Get<forms::ListBox>("box");

@@ -21,14 +21,14 @@ constexpr int kCellHeight = 23;  // 14.25 pt x 1.6: what the painter asks for ev
 // What caches that are already full may still shift by (allocator rounding, toolkit bookkeeping).
 constexpr long kMemorySlack = 512 * 1024;
 
-void SetSwitches(Form1& form, int bits) {
+void SetSwitches(charsetgrid::Form1& form, int bits) {
   for (int16_t n = 0; n < 4; ++n) {
     form.Get<forms::OptionButton>((bits >> n) & 1 ? "optY" : "optN", n).SetValue(true);
   }
 }
 
 TEST(Soak, ThousandGridRepaintsLeaveNothingBehind) {
-  Form1 form;
+  charsetgrid::Form1 form;
   form.Load();
   auto& box = form.Get<forms::ListBox>("Box");
   // Once through every face with every switch combination first: from then on the platform's

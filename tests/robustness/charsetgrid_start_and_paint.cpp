@@ -1,13 +1,13 @@
 #include <memory>
 
 #include "charsetgrid/Form1.h"
-#include "platform/forms/surface_image.h"
+#include "platform/forms/internal/surface_image.h"
 #include "robustness_support.h"
 
 namespace robustness {
 
-std::vector<Painted> StartAndPaint() {
-  auto form = std::make_unique<Form1>();
+std::vector<Painted> StartAndPaintCharsetgrid() {
+  auto form = std::make_unique<charsetgrid::Form1>();
   form->Load();
   auto& box = form->Get<forms::ListBox>("Box");
   std::vector<Painted> painted;

@@ -1,4 +1,4 @@
-// With no fonts installed at all (fontconfig pointed at an empty font folder) the program still
+// With no fonts installed at all (fontconfig pointed at an empty font folder) each program still
 // starts, paints and does not crash; every glyph is then a missing-glyph box, so the places
 // where text goes still show ink. The test runs itself again in a child process, since
 // fontconfig's configuration is chosen once per process.
@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "robustness_support.h"
 #include "support/screenshots.h"
@@ -21,6 +24,26 @@ namespace {
 constexpr char kChildMarker[] = "CODEPAGE_NO_FONTS_CHILD";
 
 bool InChild() { return std::getenv(kChildMarker) != nullptr; }
+
+struct Program {
+  const char* name;
+  std::vector<robustness::Painted> (*startAndPaint)();
+};
+
+const Program kPrograms[] = {
+    {"bytelab", robustness::StartAndPaintBytelab},
+    {"samplepage", robustness::StartAndPaintSamplepage},
+    {"charsetgrid", robustness::StartAndPaintCharsetgrid},
+    {"plaingrid", robustness::StartAndPaintPlaingrid},
+    {"symbolgrid", robustness::StartAndPaintSymbolgrid},
+};
+void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
+
+// The full name of the running test, for the child to run it alone.
+std::string CurrentTestName() {
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  return std::string(test->test_suite_name()) + "." + test->name();
+}
 
 // A fontconfig configuration that knows one font folder, an empty one.
 QString WriteEmptyFontConfig(const QTemporaryDir& folder) {
@@ -50,7 +73,7 @@ void RunInChildWithoutFonts() {
   child.setProcessEnvironment(environment);
   child.setProcessChannelMode(QProcess::MergedChannels);
   child.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=NoFonts.ProgramStartsAndPaintsWithoutAnyFont")});
+              {QString::fromStdString("--gtest_filter=" + CurrentTestName())});
   ASSERT_TRUE(child.waitForFinished(300000));
   const QString output = QString::fromLocal8Bit(child.readAll());
   EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
@@ -58,7 +81,7 @@ void RunInChildWithoutFonts() {
   EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
 }
 
-void StartAndPaintWithoutFonts() {
+void StartAndPaintWithoutFonts(const Program& program) {
   // Otherwise the test would prove nothing. The toolkit always lists the three generic names,
   // which stand for whatever fontconfig finds: here nothing.
   const QStringList generic{QStringLiteral("Monospace"), QStringLiteral("Sans Serif"),
@@ -66,21 +89,29 @@ void StartAndPaintWithoutFonts() {
   for (const QString& family : QFontDatabase::families()) {
     ASSERT_TRUE(generic.contains(family)) << family.toStdString() << " is installed";
   }
-  const std::vector<robustness::Painted> pictures = robustness::StartAndPaint();
+  const std::vector<robustness::Painted> pictures = program.startAndPaint();
   ASSERT_FALSE(pictures.empty());
   for (const robustness::Painted& painted : pictures) {
     EXPECT_TRUE(robustness::HasInk(painted.image, painted.region))
-        << CODEPAGE_PROGRAM ": nothing painted in " << painted.what;
+        << program.name << ": nothing painted in " << painted.what;
   }
-  test_support::SaveScreenshot(pictures.back().image, QStringLiteral("no-fonts-" CODEPAGE_PROGRAM));
+  test_support::SaveScreenshot(pictures.back().image,
+                               QStringLiteral("no-fonts-") + QString::fromLatin1(program.name));
 }
 
-TEST(NoFonts, ProgramStartsAndPaintsWithoutAnyFont) {
+class NoFonts : public testing::TestWithParam<Program> {};
+
+TEST_P(NoFonts, ProgramStartsAndPaintsWithoutAnyFont) {
   if (InChild()) {
-    StartAndPaintWithoutFonts();
+    StartAndPaintWithoutFonts(GetParam());
   } else {
     RunInChildWithoutFonts();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, NoFonts, testing::ValuesIn(kPrograms),
+                         [](const testing::TestParamInfo<Program>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

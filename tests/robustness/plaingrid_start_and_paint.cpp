@@ -1,13 +1,13 @@
 #include <memory>
 
 #include "plaingrid/Form1.h"
-#include "platform/forms/surface_image.h"
+#include "platform/forms/internal/surface_image.h"
 #include "robustness_support.h"
 
 namespace robustness {
 
-std::vector<Painted> StartAndPaint() {
-  auto form = std::make_unique<Form1>();
+std::vector<Painted> StartAndPaintPlaingrid() {
+  auto form = std::make_unique<plaingrid::Form1>();
   form->Load();
   auto& box = form->Get<forms::ListBox>("box");
   std::vector<Painted> painted;

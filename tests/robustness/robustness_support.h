@@ -34,8 +34,12 @@ struct Painted {
   QRect region;
 };
 
-// Defined once per program: creates its window, loads it, drives every action that paints
-// (picking each face, each show button) and returns copies of the pictures to check.
-std::vector<Painted> StartAndPaint();
+// One per program: creates its window, loads it, drives every action that paints (picking each
+// face, each show button) and returns copies of the pictures to check.
+std::vector<Painted> StartAndPaintBytelab();
+std::vector<Painted> StartAndPaintSamplepage();
+std::vector<Painted> StartAndPaintCharsetgrid();
+std::vector<Painted> StartAndPaintPlaingrid();
+std::vector<Painted> StartAndPaintSymbolgrid();
 
 }  // namespace robustness

@@ -1,13 +1,13 @@
 #include <memory>
 
-#include "platform/forms/surface_image.h"
+#include "platform/forms/internal/surface_image.h"
 #include "robustness_support.h"
 #include "samplepage/Form1.h"
 
 namespace robustness {
 
-std::vector<Painted> StartAndPaint() {
-  auto form = std::make_unique<Form1>();
+std::vector<Painted> StartAndPaintSamplepage() {
+  auto form = std::make_unique<samplepage::Form1>();
   form->Load();  // the page is painted at load
   ProcessEvents();
   const QImage image = forms::internal::SurfaceImage(*form).copy();

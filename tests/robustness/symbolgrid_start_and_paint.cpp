@@ -1,13 +1,13 @@
 #include <memory>
 
-#include "platform/forms/surface_image.h"
+#include "platform/forms/internal/surface_image.h"
 #include "robustness_support.h"
 #include "symbolgrid/Form1.h"
 
 namespace robustness {
 
-std::vector<Painted> StartAndPaint() {
-  auto form = std::make_unique<Form1>();
+std::vector<Painted> StartAndPaintSymbolgrid() {
+  auto form = std::make_unique<symbolgrid::Form1>();
   form->Load();
   Click(QStringLiteral("Command1"));  // "Start" paints the grid
   const QImage& image = forms::internal::SurfaceImage(*form);

@@ -26,9 +26,9 @@
 
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/internal/surface_image.h"
 #include "platform/forms/std_font.h"
 #include "platform/forms/surface.h"
-#include "platform/forms/surface_image.h"
 
 // Object names read as text in test failures.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }

@@ -20,18 +20,33 @@ TEST(CharsetTest, EachCharsetHasItsCodePage) {
   EXPECT_EQ(CodePageForCharset(2), kSymbol);
   EXPECT_EQ(CodePageForCharset(128), 932);
   EXPECT_EQ(CodePageForCharset(136), 950);
-  EXPECT_EQ(CodePageForCharset(204), 1251);
-  EXPECT_EQ(CodePageForCharset(77), 1252);  // no charset of Windows
+  EXPECT_EQ(CodePageForCharset(204), 1252);  // Cyrillic: no table here, read as Western
+  EXPECT_EQ(CodePageForCharset(77), 1252);   // no charset of Windows
   SystemCodePageScope scope(1252);
   EXPECT_EQ(CodePageForCharset(1), 1252);  // DEFAULT_CHARSET: the system's
 }
 
 TEST(CharsetTest, TheCodePagesOfTheCharsetsAreSupported) {
-  for (int codePage : {874, 932, 936, 949, 950, 1250, 1251, 1252, 1253, 1258, kSymbol}) {
+  for (int codePage : {932, 950, 1252, kSymbol}) {
     EXPECT_TRUE(IsSupportedCodePage(codePage)) << codePage;
   }
-  for (int codePage : {-1, 0, 437, 65001, 99999})
+  for (int codePage : {-1, 0, 437, 874, 936, 949, 1250, 1251, 65001, 99999})
     EXPECT_FALSE(IsSupportedCodePage(codePage)) << codePage;
+}
+
+TEST(LeadByteTest, OnlyTheDoubleByteCodePagesHaveLeadBytes) {
+  SystemCodePageScope scope(932);
+  EXPECT_TRUE(IsLeadByte(932, 0x81));
+  EXPECT_FALSE(IsLeadByte(932, 0xA0));
+  EXPECT_TRUE(IsLeadByte(950, 0xFE));
+  EXPECT_FALSE(IsLeadByte(950, 0xFF));
+  EXPECT_TRUE(IsLeadByte(0, 0x81));  // the system's, 932 here
+  for (int codePage : {1252, kSymbol, 437}) {
+    EXPECT_FALSE(IsDoubleByteCodePage(codePage)) << codePage;
+    for (int byte = 0; byte < 256; ++byte) EXPECT_FALSE(IsLeadByte(codePage, uint8_t(byte)));
+  }
+  EXPECT_TRUE(IsDoubleByteCodePage(0));
+  EXPECT_TRUE(IsDoubleByteCodePage(950));
 }
 
 struct DecodeCase {
@@ -50,12 +65,16 @@ TEST(BytesToUnicodeTest, ReadsSingleBytesAndPairs) {
        {0x5C, 0x80, 0xA0, 0xA1, 0xDF, 0xFD, 0xFE, 0xFF},
        U"\\\u0080\uF8F0\uFF61\uFF9F\uF8F1\uF8F2\uF8F3"},
       {932, {0x82, 0xA0, 0x41, 0x93, 0xFA}, U"\u3042A\u65E5"},  // "あA日"
-      {932, {0x41, 0x82}, U"A\uFFFD"},                          // lone lead byte at the end
-      {932, {0x82, 0x20, 0x41}, U"\uFFFD A"},  // a byte that cannot follow a lead is read alone
-      {932, {0x85, 0x40, 0x41}, U"\uFFFDA"},   // unassigned pair: one character
-      {932, {0xF0, 0x40}, U"\uE000"},          // user-defined area, as on Windows
-      {950, {0xA4, 0x40, 0x41}, U"\u4E00A"},   // "一"
-      {950, {0xA4}, U"\uFFFD"},
+      // Invalid sequences give the table's replacement character, U+30FB in 932.
+      {932, {0x41, 0x82}, U"A\u30FB"},         // lone lead byte at the end
+      {932, {0x82, 0x20, 0x41}, U"\u30FB A"},  // a byte that cannot follow a lead is read alone
+      {932, {0x81, 0x0D, 0x0A}, U"\u30FB\r\n"},
+      {932, {0x85, 0x41, 0x41}, U"\u30FBA"},  // unassigned pair: one character
+      {932, {0xF0, 0x40}, U"\uE000"},         // user-defined area, as on Windows
+      {950, {0xA4, 0x40, 0x41}, U"\u4E00A"},  // "一"
+      {950, {0xA4}, U"?"},                    // "?" is 950's replacement character
+      {950, {0xA3, 0xC0, 0x41}, U"?A"},       // unassigned pair
+      {950, {0x80, 0xFF}, U"\u0080\uF8F8"},
       {kSymbol, {0x20, 0x41, 0x80, 0xFF}, U"\u0020\u0041\u0080\u00FF"},
       {0, {0x82, 0xA0}, U"\u3042"},  // 0: the system code page (932 here)
       {437, {0x80}, U"\u20AC"},      // not supported: read as 1252
@@ -67,8 +86,8 @@ TEST(BytesToUnicodeTest, ReadsSingleBytesAndPairs) {
   }
 }
 
-// Windows code pages are ASCII below 0x80, control codes included (ICU's 932 alone would swap
-// 0x1A, 0x1C and 0x7F).
+// Windows code pages are ASCII below 0x80, control codes included (IBM's host form of 932
+// would swap 0x1A, 0x1C and 0x7F).
 TEST(BytesToUnicodeTest, AsciiIsItselfInEveryCodePage) {
   std::vector<uint8_t> ascii;
   std::u32string text;
@@ -76,7 +95,7 @@ TEST(BytesToUnicodeTest, AsciiIsItselfInEveryCodePage) {
     ascii.push_back(byte);
     text += char32_t(byte);
   }
-  for (int codePage : {874, 932, 936, 949, 950, 1250, 1251, 1252, 1253, 1258}) {
+  for (int codePage : {932, 950, 1252}) {
     EXPECT_EQ(Decode(codePage, ascii), text) << codePage;
     EXPECT_EQ(UnicodeToBytes(codePage, text), std::string(ascii.begin(), ascii.end())) << codePage;
   }
@@ -88,16 +107,21 @@ struct EncodeCase {
   std::string bytes;
 };
 
+// The best fit is the tables' own, one way only: "©" is written "c" but "c" reads back as "c".
 TEST(UnicodeToBytesTest, WritesCodesWithWindowsBestFit) {
   const EncodeCase cases[] = {
       {1252, U"A\u20AC\u00E9\u0081\u009D", "A\x80\xE9\x81\x9D"},
       {1252, U"\u3042", "?"},
-      {1252, U"\u0101\u1EA5", "aa"},        // ā, ấ: the base letter
-      {932, U"\u00E9\u00C9\u00FC", "eEu"},  // é best fits to "e"
+      {1252, U"\u0101\u0141\u221E", "aL8"},  // ā, Ł, ∞
+      {1252, U"\u1EA0\u1EA5", "??"},         // Ạ, ấ: no record, so no base letter either
+      {932, U"\u00E9\u00C9\u00FC", "eEu"},   // é best fits to "e"
+      {932, U"a\u00A9b\u00A6", "acb|"},      // ©, ¦
+      {932, U"a\u2014b", "a?b"},             // the em dash has no record; U+2015 has 0x815C
+      {932, U"\u2015\u221E", "\x81\x5C\x81\x87"},
       {932, U"\u3042\u3000", "\x82\xA0\x81\x40"},
       {932, U"\u0080\uF8F0\uF8F1\uF8F2\uF8F3", "\x80\xA0\xFD\xFE\xFF"},
       {932, U"\uFF61\uFF9F", "\xA1\xDF"},
-      {932, U"\u20AC\U0001F600\u0141", "???"},          // no best fit: "?"
+      {932, U"\u20AC\U0001F600\u0141", "???"},          // no record: "?"
       {932, std::u32string(1, char32_t(0xD800)), "?"},  // no character at all
       {950, U"\u4E00\u00E9",
        "\xA4\x40"

@@ -36,8 +36,9 @@ constexpr ChrCase kChrCases[] = {
     {0x82A0, 0x3042, U'\0'},  // "あ"; no double-byte codes in 1252
     {-32096, 0x3042, U'\0'},  // the same code as Asc gives it
     {0x8140, 0x3000, U'\0'}, {0x889F, 0x4E9C, U'\0'},
-    {0x8120, U'\0', U'\0'},  // 0x20 cannot follow a lead byte
-    {0x4142, U'\0', U'\0'},  // 0x41 is no lead byte
+    {0x8120, U'\0', U'\0'},   // 0x20 cannot follow a lead byte
+    {0x8541, 0x30FB, U'\0'},  // a pair without a record: 932's replacement character
+    {0x4142, U'\0', U'\0'},   // 0x41 is no lead byte
     {0xFFFF, U'\0', U'\0'},
 };
 
@@ -77,10 +78,10 @@ TEST(AscTest, GivesTheCodeOfTheFirstCharacter) {
       {std::string(1, '\0'), 0, 0},
       {"\\", 0x5C, 0x5C},
       {"\xE3\x81\x82", -32096, 0x3F},                     // "あ" is 0x82A0 in 932, missing in 1252
-      {"\xE3\x80\x80", int16_t(0x8140 - 0x10000), 0x3F},  // ideographic space
+      {"\xE3\x80\x80", int16_t(0x8140 - 0x10000), 0x20},  // ideographic space: " " in 1252
       {"\xC3\xA9", 0x65, 0xE9},                           // "é": best fit "e" in 932
       {"\xC3\x89", 0x45, 0xC9},                           // "É"
-      {"\xC5\x81", 0x3F, 0x3F},                           // "Ł" has no decomposition: "?"
+      {"\xC5\x81", 0x3F, 0x4C},                           // "Ł": "L" by 1252's best fit only
       {"\xE2\x82\xAC", 0x3F, 0x80},                       // "€"
       {"\xC2\x80", 0x80, 0x3F},                           // U+0080
       {"\xC2\x81", 0x3F, 0x81},                           // U+0081

@@ -15,7 +15,7 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
-#include "platform/forms/forms_internal.h"
+#include "platform/forms/internal/forms_internal.h"
 #include "support/form_driver.h"
 
 namespace {

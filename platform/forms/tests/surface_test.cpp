@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/codepage/codepage.h"
+#include "platform/forms/internal/surface_image.h"
 #include "platform/forms/surface.h"
-#include "platform/forms/surface_image.h"
 #include "platform/gdi/gdi.h"
 #include "support/form_driver.h"
 #include "support/system_code_page_scope.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/image_dc.h"
+#include "platform/gdi/internal/image_dc.h"
 
 namespace gdi_test {
 

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "gdi_fixture.h"
-#include "platform/gdi/face_mapper.h"
+#include "platform/gdi/internal/face_mapper.h"
 #include "tiny_symbol_font.h"
 
 namespace {

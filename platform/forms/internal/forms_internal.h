@@ -109,3 +109,15 @@ struct Form::Impl {
 };
 
 }  // namespace forms
+
+namespace forms::internal {
+
+// The state behind the public objects, kept out of their headers.
+struct Insides {
+  static Control::Impl& Of(Control& control) { return *control.impl_; }
+  static const Control::Impl& Of(const Control& control) { return *control.impl_; }
+  static Form::Impl& FormOf(Form& form) { return *form.formImpl_; }
+  static const Surface::Impl& SurfaceOf(const Surface& surface) { return *surface.impl_; }
+};
+
+}  // namespace forms::internal

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/fonts/symbol_tables.h"
+#include "platform/fonts/internal/symbol_tables.h"
 #include "platform/gdi/gdi.h"
 
 namespace gdi::internal {

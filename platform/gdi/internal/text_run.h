@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/gdi/realization.h"
+#include "platform/gdi/internal/realization.h"
 
 namespace gdi::internal {
 

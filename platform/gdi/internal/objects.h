@@ -4,8 +4,8 @@
 #include <QImage>
 #include <memory>
 
-#include "platform/gdi/handle_table.h"
-#include "platform/gdi/realization.h"
+#include "platform/gdi/internal/handle_table.h"
+#include "platform/gdi/internal/realization.h"
 
 namespace gdi::internal {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/gdi/face_mapper.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/internal/face_mapper.h"
 
 namespace gdi::internal {
 
