@@ -42,7 +42,7 @@ void DrawFocusCue(QPainter& painter, const QRect& rect, const QColor& under) {
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(QPen(QColor::fromRgb(under.rgb() ^ 0x00FFFFFFu), 0));
   const auto dot = [&painter](int x, int y) {
-    if ((x + y) % 2 == 0) painter.drawPoint(x, y);
+    if (((x + y) & 1) == 0) painter.drawPoint(x, y);
   };
   for (int x = rect.left(); x <= rect.right(); ++x) {
     dot(x, rect.top());
