@@ -158,8 +158,9 @@ void OptionButtonWidget::paintEvent(QPaintEvent*) {
   option.state &= ~QStyle::State_HasFocus;
   painter.drawControl(QStyle::CE_RadioButton, option);
   if (!ShowsFocusCue(*this)) return;
+  // The style's rectangle hugs the caption; the classic one leaves it a pixel of room.
   const QRect caption = style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this);
-  DrawFocusCue(painter, caption & rect(), palette().color(backgroundRole()));
+  DrawFocusCue(painter, caption.adjusted(-1, 0, 1, 0) & rect(), palette().color(backgroundRole()));
 }
 
 // ---- frames ----
