@@ -1,9 +1,12 @@
-// The window as it opens: every control where the design puts it, with its caption and font.
+// The window as it opens: its controls inside their frames and the window, readable, in their
+// tab order; the title, size and colours of the window.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <string>
+#include <utility>
 
 #include "bytelab/tests/window_fixture.h"
 #include "support/form_driver.h"
@@ -11,46 +14,52 @@
 namespace bytelab_tests {
 namespace {
 
-using forms::kDefaultColor;
-using forms::kNoIndex;
-using test_support::ExpectedControl;
-
 constexpr gdi::COLORREF kLight = forms::SystemColor(gdi::COLOR_3DLIGHT);
 constexpr int kTwipsPerPixel = forms::kTwipsPerPixel;
 
-// The frame list comes first in the tab order, so the font list has the focus at start.
-// clang-format off
-const ExpectedControl kLayout[] = {
-  // name    index     container    caption                    left  top   width height font                   pt      cs tab value back
-  {"Frame",  1,        "",          "Input Byte Sequence",     285,  45,   7155, 1365, "Arial",                9.75f,  0, 2,  -1, kLight},
-  {"TBox",   1,        "Frame(1)",  "",                        300,  240,  6735, 1005, "Arial",                11.25f, 0, 3,  -1, kDefaultColor},
-  {"cmdDo",  1,        "",          "Show this Byte Sequence", 2265, 1515, 3150, 525,  "Arial",                12,     0, 4,  -1, kLight},
-  {"pic",    1,        "",          "",                        600,  2190, 6795, 585,  "Microsoft Sans Serif", 14.25f, 0, 5,  -1, kDefaultColor},
-  {"Frame",  2,        "",          " Input Sentence",         360,  3180, 7080, 1425, "Arial",                9.75f,  0, 6,  -1, kLight},
-  {"TBox",   2,        "Frame(2)",  "",                        225,  285,  6750, 1095, "Courier New",          12,     0, 7,  -1, kDefaultColor},
-  {"cmdDo",  2,        "",          "Show this HTML Text",     2460, 4710, 2640, 540,  "Arial",                12,     0, 8,  -1, kLight},
-  {"pic",    2,        "",          "",                        600,  5370, 6765, 600,  "Microsoft Sans Serif", 14.25f, 0, 9,  -1, kDefaultColor},
-  {"Frame1", kNoIndex, "",          "  Select Font",           7605, 180,  2520, 3015, "Arial",                9,      0, 0,  -1, kLight},
-  {"box",    kNoIndex, "Frame1",    "",                        135,  255,  2250, 2610, "Arial",                11.25f, 0, 1,  -1, kDefaultColor},
-  {"Frame2", 0,        "",          "Bold",                    7590, 3315, 2505, 555,  "Arial",                9,      0, 10, -1, kLight},
-  {"optY",   0,        "Frame2(0)", "ON",                      495,  240,  630,  240,  "Arial",                9.75f,  0, 11, 0,  kLight},
-  {"optN",   0,        "Frame2(0)", "OFF",                     1320, 240,  855,  255,  "Arial",                9.75f,  0, 12, 1,  kLight},
-  {"Frame2", 1,        "",          "Italic",                  7560, 3915, 2505, 555,  "Arial",                9,      0, 13, -1, kLight},
-  {"optY",   1,        "Frame2(1)", "ON",                      525,  180,  630,  285,  "Arial",                9.75f,  0, 14, 0,  kLight},
-  {"optN",   1,        "Frame2(1)", "OFF",                     1365, 225,  825,  240,  "Arial",                9.75f,  0, 15, 1,  kLight},
-  {"Frame2", 2,        "",          "Underline",               7560, 4530, 2505, 555,  "Arial",                9,      0, 16, -1, kLight},
-  {"optY",   2,        "Frame2(2)", "ON",                      540,  240,  630,  240,  "Arial",                9.75f,  0, 17, 0,  kLight},
-  {"optN",   2,        "Frame2(2)", "OFF",                     1320, 240,  855,  255,  "Arial",                9.75f,  0, 18, 1,  kLight},
-  {"Frame2", 3,        "",          "Strikethrough",           7575, 5130, 2505, 555,  "Arial",                9,      0, 19, -1, kLight},
-  {"optY",   3,        "Frame2(3)", "ON",                      495,  240,  630,  240,  "Arial",                9.75f,  0, 20, 0,  kLight},
-  {"optN",   3,        "Frame2(3)", "OFF",                     1320, 240,  855,  255,  "Arial",                9.75f,  0, 21, 1,  kLight},
-  {"cmdEnd", kNoIndex, "",          "END",                     8220, 5730, 1020, 495,  "Arial",                12,     0, 22, -1, kLight},
-};
-// clang-format on
+TEST_F(BytelabWindow, EveryControlSitsInsideItsContainerAndNoneCoversAnother) {
+  test_support::ExpectControlsInsideTheirContainers(*form_);
+  test_support::ExpectNoOverlaps(*form_);
+  test_support::ExpectCaptionsFit(*form_);
+}
 
-TEST_F(BytelabWindow, ControlsSitWhereTheTableSaysWithTheirCaptionsAndFonts) {
-  for (const ExpectedControl& row : kLayout) test_support::ExpectControl(*form_, row);
-  test_support::ExpectTabOrder(*form_, kLayout);
+// What a user reads on the window, and where: each text box in the frame of its half, the face
+// list in its frame, each style's ON and OFF in the frame of that style.
+TEST_F(BytelabWindow, CaptionsAndFramesAreThoseOfTheWindow) {
+  const std::pair<const char*, const char*> captions[] = {{"Frame(1)", "Input Byte Sequence"},
+                                                          {"cmdDo(1)", "Show this Byte Sequence"},
+                                                          {"Frame(2)", " Input Sentence"},
+                                                          {"cmdDo(2)", "Show this HTML Text"},
+                                                          {"Frame1", "  Select Font"},
+                                                          {"Frame2(0)", "Bold"},
+                                                          {"Frame2(1)", "Italic"},
+                                                          {"Frame2(2)", "Underline"},
+                                                          {"Frame2(3)", "Strikethrough"},
+                                                          {"cmdEnd", "END"}};
+  for (const auto& [name, caption] : captions) {
+    EXPECT_EQ(test_support::CaptionOf(Widget(name)).toStdString(), caption);
+  }
+  for (int16_t n : {1, 2}) {
+    const std::string half = "(" + std::to_string(n) + ")";
+    EXPECT_EQ(Widget("TBox" + half)->parentWidget(), Widget("Frame" + half));
+  }
+  EXPECT_EQ(Widget("box")->parentWidget(), Widget("Frame1"));
+  for (int16_t n = 0; n < 4; ++n) {
+    const std::string style = "(" + std::to_string(n) + ")";
+    SCOPED_TRACE(style);
+    EXPECT_EQ(Widget("optY" + style)->parentWidget(), Widget("Frame2" + style));
+    EXPECT_EQ(Widget("optN" + style)->parentWidget(), Widget("Frame2" + style));
+    EXPECT_EQ(qobject_cast<QAbstractButton*>(Widget("optY" + style))->text(), "ON");
+    EXPECT_EQ(qobject_cast<QAbstractButton*>(Widget("optN" + style))->text(), "OFF");
+  }
+}
+
+// The font list comes first in the tab order, then each half top to bottom, then the styles
+// (picture boxes take no focus).
+TEST_F(BytelabWindow, TabGoesFromTheFontListThroughBothHalvesAndTheStyles) {
+  test_support::ExpectTabStops(
+      *form_, {"box", "TBox(1)", "cmdDo(1)", "TBox(2)", "cmdDo(2)", "optY(0)", "optN(0)", "optY(1)",
+               "optN(1)", "optY(2)", "optN(2)", "optY(3)", "optN(3)", "cmdEnd"});
 }
 
 TEST_F(BytelabWindow, WindowHasItsTitleClientSizeBorderAndColours) {

@@ -82,12 +82,7 @@ QImage BytelabWindow::Expected(int16_t half, const Bytes& bytes, const Style& st
 bool BytelabWindow::HasInk(int16_t half) {
   const QImage picture = Picture(half);
   const QRgb background = picture.pixel(picture.width() - 1, picture.height() - 1);
-  for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) {
-      if (picture.pixel(x, y) != background) return true;
-    }
-  }
-  return false;
+  return test_support::HasInk(picture, picture.rect(), background);
 }
 
 gdi::LOGFONTA BytelabWindow::LastPainterFont() const {

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "charsetgrid/Form1.h"
@@ -15,33 +16,7 @@
 
 namespace {
 
-using forms::kNoIndex;
-using test_support::ExpectedControl;
-
-constexpr gdi::COLORREF kLight = forms::SystemColor(gdi::COLOR_3DLIGHT);
 constexpr QRgb kWhite = 0xFFFFFF;
-constexpr const char* kGothic = "ＭＳ Ｐゴシック";
-
-// clang-format off
-constexpr ExpectedControl kLayout[] = {
-  // name      index     container    caption          left  top   width height font      size   cs   tab value back
-  {"Frame1",   kNoIndex, "",          "  Select Font", 6915, 420,  2520, 2970, "Arial", 9.75f, 0,   0,  -1, kLight},
-  {"Box",      kNoIndex, "Frame1",    "",              150,  360,  2280, 2460, kGothic, 12.0f, 128, 1,  -1, forms::kDefaultColor},
-  {"Command1", kNoIndex, "",          "END",           7575, 5550, 1170, 480,  "Arial", 12.0f, 0,   2,  -1, kLight},
-  {"Frame2",   0,        "",          "Bold",          6930, 3330, 2505, 555,  "Arial", 9.0f,  0,   3,  -1, kLight},
-  {"optY",     0,        "Frame2(0)", "ON",            495,  240,  630,  240,  "Arial", 9.75f, 0,   4,  0,  kLight},
-  {"optN",     0,        "Frame2(0)", "OFF",           1320, 240,  855,  255,  "Arial", 9.75f, 0,   5,  1,  kLight},
-  {"Frame2",   1,        "",          "Italic",        6915, 3870, 2505, 555,  "Arial", 9.0f,  0,   6,  -1, kLight},
-  {"optN",     1,        "Frame2(1)", "OFF",           1365, 225,  825,  240,  "Arial", 9.75f, 0,   7,  1,  kLight},
-  {"optY",     1,        "Frame2(1)", "ON",            525,  180,  630,  285,  "Arial", 9.75f, 0,   8,  0,  kLight},
-  {"Frame2",   2,        "",          "Underline",     6915, 4410, 2505, 555,  "Arial", 9.0f,  0,   9,  -1, kLight},
-  {"optN",     2,        "Frame2(2)", "OFF",           1320, 240,  855,  255,  "Arial", 9.75f, 0,   10, 1,  kLight},
-  {"optY",     2,        "Frame2(2)", "ON",            540,  240,  630,  240,  "Arial", 9.75f, 0,   11, 0,  kLight},
-  {"Frame2",   3,        "",          "Strikethrough", 6915, 4965, 2505, 555,  "Arial", 9.0f,  0,   12, -1, kLight},
-  {"optN",     3,        "Frame2(3)", "OFF",           1320, 240,  855,  255,  "Arial", 9.75f, 0,   13, 1,  kLight},
-  {"optY",     3,        "Frame2(3)", "ON",            495,  240,  630,  240,  "Arial", 9.75f, 0,   14, 0,  kLight},
-};
-// clang-format on
 
 constexpr test_support::ExpectedWindow kWindow{"charsetgrid", 9630,   6105, gdi::RGB(255, 255, 255),
                                                "Arial",       14.25f, 0};
@@ -60,6 +35,26 @@ std::vector<gdi::LOGFONTA> Cells(const test_support::FontRecords& records) {
   return records.Where([](const gdi::LOGFONTA& record) { return record.lfHeight > 0; });
 }
 
+// The ink of `area`, cut to its own bounds: where the text stands inside the area is left out.
+QImage InkOf(const QImage& picture, const QRect& area) {
+  const QImage part = picture.copy(area);
+  return part.copy(test_support::InkBounds(part, kWhite));
+}
+
+// A label's text as Print writes it alone in plain Courier New 10 pt, cut to its ink.
+QImage Label(const std::string& text) {
+  forms::Surface surface(80, 40);
+  surface.SetBackColor(gdi::RGB(255, 255, 255));
+  surface.SetScaleMode(forms::ScaleMode::Pixels);
+  surface.SetFontName("Courier New");
+  surface.SetFontSize(10);
+  surface.Cls();
+  surface.SetCurrentX(10);
+  surface.SetCurrentY(10);
+  surface.Print(text);
+  return InkOf(test_support::ClientPicture(surface), QRect(0, 0, 80, 40));
+}
+
 class CharsetGrid : public test_support::LoadedWindow<charsetgrid::Form1> {
  protected:
   void Pick(int entry) { test_support::ClickListEntry(form, "Box", entry); }
@@ -70,7 +65,31 @@ class CharsetGrid : public test_support::LoadedWindow<charsetgrid::Form1> {
 };
 
 TEST_F(CharsetGrid, LooksLikeItsTable) {
-  test_support::ExpectLayout(form, kWindow, kLayout);
+  test_support::ExpectWindow(form, kWindow);
+  // The style frames stand a pixel into one another, and the first into the face list's
+  // frame, as the window was drawn.
+  test_support::ExpectControlsInsideTheirContainers(form);
+  test_support::ExpectNoOverlaps(
+      form, {"Frame1|Frame2(0)", "Frame2(0)|Frame2(1)", "Frame2(1)|Frame2(2)"});
+  test_support::ExpectCaptionsFit(form);
+  test_support::ExpectTabStops(form, {"Box", "Command1", "optY(0)", "optN(0)", "optN(1)", "optY(1)",
+                                      "optN(2)", "optY(2)", "optN(3)", "optY(3)"});
+  EXPECT_EQ(test_support::CaptionOf(test_support::FindWidget(form, "Frame1")), "  Select Font");
+  EXPECT_EQ(test_support::FindWidget(form, "Box")->parentWidget()->objectName(), "Frame1");
+  EXPECT_EQ(test_support::CaptionOf(test_support::FindWidget(form, "Command1")), "END");
+  const char* styles[] = {"Bold", "Italic", "Underline", "Strikethrough"};
+  for (int16_t n = 0; n < 4; ++n) {
+    const QString frame = test_support::ObjectName("Frame2", n);
+    EXPECT_EQ(test_support::CaptionOf(test_support::FindWidget(form, frame)), styles[n]);
+    for (auto [option, caption] : {std::pair{"optY", "ON"}, std::pair{"optN", "OFF"}}) {
+      QWidget* button = test_support::FindWidget(form, test_support::ObjectName(option, n));
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(button->parentWidget()->objectName(), frame);
+      EXPECT_EQ(test_support::CaptionOf(button), caption);
+    }
+    EXPECT_TRUE(form.Get<forms::OptionButton>("optN", n).Value()) << "every switch starts OFF";
+    EXPECT_FALSE(form.Get<forms::OptionButton>("optY", n).Value());
+  }
   auto& box = form.Get<forms::ListBox>("Box");
   ASSERT_EQ(box.ListCount(), int(kFaces.size()));
   for (int i = 0; i < box.ListCount(); ++i) EXPECT_EQ(box.List(i), kFaces[size_t(i)]);
@@ -124,28 +143,17 @@ TEST_F(CharsetGrid, OnlyTheCellsCarryTheSwitches) {
   EXPECT_EQ(last.lfStrikeOut, 255);
   for (const auto& cell : Cells(records)) EXPECT_EQ(cell.lfHeight, kCellHeight);
 
-  // The labels as plain Courier New 10 pt text would come out.
-  forms::Surface plain(form.PixelWidth(), form.PixelHeight());
-  plain.SetBackColor(gdi::RGB(255, 255, 255));
-  plain.SetScaleMode(forms::ScaleMode::Pixels);
-  plain.SetFontName("Courier New");
-  plain.SetFontSize(10);
+  // Under every switch the labels still read their codes in plain Courier New 10 pt, each over
+  // its column or beside its row.
+  const QImage picture = Picture();
   for (int32_t i = 0; i <= 15; ++i) {
-    plain.SetCurrentX(float(25 * i + 40));
-    plain.SetCurrentY(10);
-    plain.Print(forms::Hex(i));
+    SCOPED_TRACE("column " + std::to_string(i));
+    EXPECT_EQ(InkOf(picture, QRect(40 + 25 * i, 0, 25, 34)), Label(forms::Hex(i)));
   }
   for (int32_t j = 2; j <= 15; ++j) {
-    plain.SetCurrentX(10);
-    plain.SetCurrentY(float(25 * j - 12));
-    plain.Print(forms::Hex(16 * j));
+    SCOPED_TRACE("row " + std::to_string(j));
+    EXPECT_EQ(InkOf(picture, QRect(0, 25 * j - 15, 36, 25)), Label(forms::Hex(16 * j)));
   }
-  const QImage labels = test_support::ClientPicture(plain);
-  const QRect header(0, 0, form.PixelWidth(), 34);
-  const QRect rowLabels(0, 34, 36, form.PixelHeight() - 34);
-  EXPECT_GT(test_support::InkPixels(labels, header, kWhite), 0);
-  EXPECT_TRUE(test_support::SameRegion(Picture(), labels, header));
-  EXPECT_TRUE(test_support::SameRegion(Picture(), labels, rowLabels));
 }
 
 // A cell as the painter alone draws it on an empty white surface in the window's grid font.

@@ -70,7 +70,9 @@ TEST(HexParserTest, ReadsSpaceSeparatedByteValues) {
     EXPECT_EQ(Parse(c.text), c.bytes) << testing::PrintToString(c.text);
 }
 
-TEST(HexParserTest, BadInputAddsNothing) {
+// A token's digits end at a NUL or a non-ASCII byte. A token without a usable value (no digits,
+// full-width digits, beyond 0xFF) adds no byte, and the tokens beside it still add theirs.
+TEST(HexParserTest, ABadTokenAddsNothingAndTheTokensBesideItStillCount) {
   const ParseCase cases[] = {
       {std::string("41\0 42", 6), {0x41, 0x42}},
       {std::string("4\0"

@@ -16,6 +16,7 @@
 #include "platform/forms/internal/surface_image.h"
 #include "platform/forms/surface.h"
 #include "platform/gdi/gdi.h"
+#include "support/ink.h"
 #include "support/system_code_page_scope.h"
 
 namespace {
@@ -33,15 +34,10 @@ QImage Picture(const forms::Surface& surface) {
   return forms::internal::SurfaceImage(surface).convertToFormat(QImage::Format_RGB32);
 }
 
-// The smallest rectangle holding every pixel that differs from `blank`; empty when none does.
+// The smallest rectangle holding every pixel that differs from `blank` (a fresh surface, all
+// one colour); empty when none does.
 QRect InkBounds(const QImage& picture, const QImage& blank) {
-  QRect bounds;
-  for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) {
-      if (picture.pixel(x, y) != blank.pixel(x, y)) bounds |= QRect(x, y, 1, 1);
-    }
-  }
-  return bounds;
+  return test_support::InkBounds(picture, blank.pixel(0, 0));
 }
 
 class PainterPixelTest : public testing::Test {

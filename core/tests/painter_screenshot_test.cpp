@@ -11,6 +11,7 @@
 #include "core/painter.h"
 #include "platform/forms/internal/surface_image.h"
 #include "platform/forms/surface.h"
+#include "support/ink.h"
 #include "support/screenshots.h"
 
 namespace {
@@ -37,12 +38,8 @@ std::vector<uint8_t> SampleBytes() {
 }
 
 bool LineHasInk(const QImage& picture, int line, QRgb background) {
-  for (int y = line * kLineHeight; y < (line + 1) * kLineHeight; ++y) {
-    for (int x = kLabelWidth; x < picture.width(); ++x) {
-      if (picture.pixel(x, y) != background) return true;
-    }
-  }
-  return false;
+  const QRect text(kLabelWidth, line * kLineHeight, picture.width() - kLabelWidth, kLineHeight);
+  return test_support::HasInk(picture, text, background);
 }
 
 QImage LineImage(const QImage& picture, int line) {

@@ -9,6 +9,7 @@
 #include "platform/forms/runtime.h"
 #include "support/form_driver.h"
 #include "support/screenshots.h"
+#include "support/system_code_page_scope.h"
 
 namespace {
 
@@ -57,12 +58,6 @@ QImage Printed(const forms::Form& form, const std::string& face, float size, flo
 
 class PlainGrid : public test_support::LoadedWindow<plaingrid::Form1> {
  protected:
-  void SetUp() override {
-    codePage = codepage::SystemCodePage();
-    LoadedWindow::SetUp();
-  }
-  void TearDown() override { codepage::SetSystemCodePageForTesting(codePage); }
-
   void Pick(int entry) { test_support::ClickListEntry(form, "box", entry); }
   QImage Picture() const { return test_support::ClientPicture(form); }
   int WidgetLeft(const char* name) const { return test_support::FindWidget(form, name)->x(); }
@@ -77,8 +72,6 @@ class PlainGrid : public test_support::LoadedWindow<plaingrid::Form1> {
     EXPECT_GT(test_support::InkPixels(alone, cell, kWhite), 0);
     EXPECT_TRUE(test_support::SameRegion(Picture(), alone, cell));
   }
-
-  int codePage = 0;
 };
 
 TEST_F(PlainGrid, LooksLikeItsTable) {
@@ -178,7 +171,7 @@ class PlainGridCodePage : public PlainGrid, public testing::WithParamInterface<C
 // Under 932 the code 0xC1 is the half-width katakana TI; a Western system shows A acute.
 TEST_P(PlainGridCodePage, CodesGoThroughTheSystemCodePage) {
   const CodePageCase& param = GetParam();
-  codepage::SetSystemCodePageForTesting(param.codePage);
+  const codepage::SystemCodePageScope codePage(param.codePage);
   Pick(param.entry);
   ExpectCell(22, 0xC1, kFaces[size_t(param.entry)], param.shown);
 }

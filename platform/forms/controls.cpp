@@ -12,6 +12,7 @@
 #include "platform/forms/internal/forms_internal.h"
 #include "platform/forms/internal/widgets.h"
 #include "platform/forms/runtime.h"
+#include "platform/gdi/internal/image_dc.h"
 
 namespace forms {
 
@@ -22,17 +23,16 @@ gdi::COLORREF ResolveColor(gdi::COLORREF color) {
 
 namespace internal {
 
-QColor ToQColor(gdi::COLORREF color) {
-  color = ResolveColor(color);
-  return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
+QColor ToQColor(gdi::COLORREF color) { return QColor(gdi::internal::ToQRgb(ResolveColor(color))); }
 
 int PixelsFromTwips(int32_t twips) { return CLng(double(twips) / kTwipsPerPixel); }
 
 int PixelsFromPoints(float points) {
+  // The real runtime refuses sizes above 2160 points; larger requests are drawn at that size.
+  constexpr double kLargestPointSize = 2160;
   const double pixels = std::round(double(points) * 96 / 72);
-  if (!std::isfinite(pixels)) return 1;
-  return int(std::clamp(pixels, 1.0, 2160.0 * 96 / 72));
+  if (!std::isfinite(pixels) || pixels < 0) return 0;
+  return int(std::min(pixels, kLargestPointSize * 96 / 72));
 }
 
 QString ToQString(std::string_view utf8) {
@@ -41,7 +41,7 @@ QString ToQString(std::string_view utf8) {
 
 QFont ToQFont(const StdFont& font) {
   QFont qfont(ToQString(font.Name()));
-  qfont.setPixelSize(PixelsFromPoints(font.Size()));
+  qfont.setPixelSize(std::max(1, PixelsFromPoints(font.Size())));  // Qt ignores a size of 0
   qfont.setWeight(QFont::Weight(std::clamp<int32_t>(font.Weight(), 1, 1000)));
   qfont.setItalic(font.Italic());
   qfont.setUnderline(font.Underline());

@@ -2,26 +2,16 @@
 // cell that record is realized with.
 #include <QImage>
 #include <algorithm>
-#include <cmath>
 
 #include "platform/forms/internal/forms_internal.h"
 #include "platform/gdi/internal/image_dc.h"
 
 namespace forms::internal {
 
-namespace {
-
-// The real runtime refuses sizes above 2160 points; larger requests are drawn at that size.
-constexpr double kLargestPixelHeight = 2160.0 * 96 / 72;
-
-}  // namespace
-
 gdi::LOGFONTA FontRecordOf(const StdFont& font) {
   constexpr gdi::BYTE kOn = 255;
-  double pixels = std::round(double(font.Size()) * 96 / 72);
-  if (!std::isfinite(pixels) || pixels < 0) pixels = 0;
   gdi::LOGFONTA record;
-  record.lfHeight = -gdi::LONG(std::min(pixels, kLargestPixelHeight));
+  record.lfHeight = -gdi::LONG(PixelsFromPoints(font.Size()));
   record.lfWeight = std::clamp<int32_t>(font.Weight(), 0, 1000);
   record.lfItalic = font.Italic() ? kOn : 0;
   record.lfUnderline = font.Underline() ? kOn : 0;

@@ -6,6 +6,7 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
+#include "platform/gdi/internal/image_dc.h"
 #include "platform/gdi/internal/objects.h"
 #include "platform/gdi/internal/text_run.h"
 
@@ -21,13 +22,9 @@ namespace {
 // A longer run is cut here: it bounds the work of one call whatever count it is given.
 constexpr int kMaxTextLength = 32767;
 
-QColor ToQColor(COLORREF color) {
-  return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
-
 internal::PaintColours ColoursOf(const DeviceContext& context) {
-  return {ToQColor(context.textColor), ToQColor(context.backgroundColor),
-          context.backgroundMode == OPAQUE};
+  return {QColor(internal::ToQRgb(context.textColor)),
+          QColor(internal::ToQRgb(context.backgroundColor)), context.backgroundMode == OPAQUE};
 }
 
 bool Paint(DeviceContext& context, int x, int y, const Realization& font,

@@ -7,6 +7,7 @@
 #include "fixture.h"
 #include "platform/codepage/codepage.h"
 #include "platform/forms/runtime.h"
+#include "support/system_code_page_scope.h"
 
 namespace samplepage_test {
 namespace {
@@ -169,13 +170,10 @@ struct CodePageCase {
 
 void PrintTo(const CodePageCase& c, std::ostream* out) { *out << "code page " << c.codePage; }
 
-class WingdingsPairs : public SamplePageTest, public testing::WithParamInterface<CodePageCase> {
- protected:
-  void TearDown() override { codepage::SetSystemCodePageForTesting(932); }
-};
+class WingdingsPairs : public SamplePageTest, public testing::WithParamInterface<CodePageCase> {};
 
 TEST_P(WingdingsPairs, RightHalfIsThePaintedGlyphWhereTheCodeSurvives) {
-  codepage::SetSystemCodePageForTesting(GetParam().codePage);
+  const codepage::SystemCodePageScope codePage(GetParam().codePage);
   form_.SetForeColor(kStartColor);
   SetPen(15, 30);
   form_.DspWingdings();

@@ -4,6 +4,7 @@
 
 #include "platform/forms/internal/surface_image.h"
 #include "platform/forms/runtime.h"
+#include "platform/gdi/internal/image_dc.h"
 
 namespace samplepage_test {
 
@@ -168,7 +169,7 @@ int DifferingPixels(const QImage& a, const QImage& b, const QRect& area) {
 }
 
 int PixelsOfColor(const QImage& image, const QRect& area, gdi::COLORREF color) {
-  const QRgb wanted = qRgb(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+  const QRgb wanted = gdi::internal::ToQRgb(color);
   const QRect inside = area.intersected(image.rect());
   int count = 0;
   for (int y = inside.top(); y <= inside.bottom(); ++y) {

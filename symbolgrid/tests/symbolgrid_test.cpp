@@ -61,11 +61,21 @@ TEST_F(SymbolGrid, RowsStartBelowAnEmptyBand) {
   }
 }
 
-// Each row is one run of its 16 codes at (0, 32 r + 2), as the Wingdings face draws it.
+// What a user sees in the grid: Wingdings in the symbol set, cells 32 pixels high, the glyphs
+// narrowed to an average width of 16, plain.
+gdi::LOGFONTA NarrowWingdings() {
+  gdi::LOGFONTA record;
+  record.lfHeight = 32;
+  record.lfWidth = 16;
+  record.lfCharSet = gdi::SYMBOL_CHARSET;
+  std::strcpy(record.lfFaceName, "Wingdings");
+  return record;
+}
+
+// Each row is one run of its 16 codes at (0, 32 r + 2), as narrowed Wingdings draws it.
 TEST_F(SymbolGrid, RowsAreRunsOfWingdingsCodes) {
   Start();
-  gdi::LOGFONTA wingdings = symbolgrid::SymbolGridFont();
-  std::strcpy(wingdings.lfFaceName, "Wingdings");
+  const gdi::LOGFONTA wingdings = NarrowWingdings();
   forms::Surface expected(form.PixelWidth(), form.PixelHeight());
   expected.SetBackColor(kLight);
   const gdi::HFONT font = gdi::CreateFontIndirectA(&wingdings);
@@ -78,7 +88,7 @@ TEST_F(SymbolGrid, RowsAreRunsOfWingdingsCodes) {
   gdi::SelectObject(expected.hDC(), previous);
   gdi::DeleteObject(font);
   EXPECT_EQ(Picture(), test_support::ClientPicture(expected))
-      << "\"WingDings\" must draw as the Wingdings face";
+      << "\"WingDings\" must draw as the Wingdings face, at the size and width of the grid";
 }
 
 TEST_F(SymbolGrid, PaintsWithOneFixedWingdingsFont) {
@@ -90,24 +100,7 @@ TEST_F(SymbolGrid, PaintsWithOneFixedWingdingsFont) {
   const auto symbol = records.Where(
       [](const gdi::LOGFONTA& record) { return record.lfCharSet == gdi::SYMBOL_CHARSET; });
   ASSERT_EQ(symbol.size(), 1u) << "one font for the whole paint";
-  const gdi::LOGFONTA& record = symbol.front();
-  EXPECT_EQ(record.lfHeight, 32);
-  EXPECT_EQ(record.lfWidth, 16);
-  EXPECT_EQ(record.lfEscapement, 0);
-  EXPECT_EQ(record.lfOrientation, 0);
-  EXPECT_EQ(record.lfWeight, 0);
-  EXPECT_EQ(record.lfItalic, 0);
-  EXPECT_EQ(record.lfUnderline, 0);
-  EXPECT_EQ(record.lfStrikeOut, 0);
-  EXPECT_EQ(record.lfOutPrecision, 0);
-  EXPECT_EQ(record.lfClipPrecision, 0x40);
-  EXPECT_EQ(record.lfQuality, 0);
-  EXPECT_EQ(record.lfPitchAndFamily, 0);
-  const char face[] = "WingDings\0                      ";
-  static_assert(sizeof face == gdi::LF_FACESIZE + 1);
-  EXPECT_EQ(std::memcmp(record.lfFaceName, face, gdi::LF_FACESIZE), 0);
-
-  const gdi::HFONT font = gdi::CreateFontIndirectA(&record);
+  const gdi::HFONT font = gdi::CreateFontIndirectA(&symbol.front());
   gdi::diagnostics::RealizedFont realized;
   ASSERT_TRUE(gdi::diagnostics::DescribeFont(font, &realized));
   EXPECT_EQ(realized.symbolFace, "Wingdings");

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into an empty prefix and starts each installed program on an X server of
-# our own (Xvfb): its window must appear with the program's name as title, the client size of
-# its layout and its icon; a picture of it is saved. Exits 77 (skipped) only if Xvfb cannot
-# start.
+# our own (Xvfb, through xvfb-run): its window must appear with the program's name as title, the
+# client size of its layout and its icon; a picture of it is saved. Exits 77 (skipped) only if
+# Xvfb cannot start.
 #
 # Usage: check_installed_programs.sh BUILD_DIR PROGRAMS_FILE WINDOW_SHOT SCREENSHOT_DIR
 #   PROGRAMS_FILE: one line per program, "NAME CLIENT_WIDTH CLIENT_HEIGHT" in twips.
@@ -11,6 +11,29 @@ set -uo pipefail
 readonly skipped=77
 readonly twips_per_pixel=15
 readonly window_wait_tenths=300
+
+# The whole check runs again under xvfb-run, which starts the server on a free display number
+# (-a, trying further numbers when one is taken), waits until it is ready and ends it afterwards.
+# When no server came up, xvfb-run may still run the command: the display is tried first.
+if [ -z "${CODEPAGE_ON_OWN_DISPLAY:-}" ]; then
+  command -v xvfb-run >/dev/null || {
+    echo "SKIPPED: Xvfb cannot start: xvfb-run is not installed (Debian package xvfb)"
+    exit $skipped
+  }
+  marks=$(mktemp -d)
+  CODEPAGE_ON_OWN_DISPLAY=$marks/started xvfb-run -a -e "$marks/xvfb.log" \
+    -s "-screen 0 1600x1200x24" "$0" "$@"
+  status=$?
+  if [ ! -e "$marks/started" ]; then
+    echo "SKIPPED: Xvfb cannot start: $(tail -n 3 "$marks/xvfb.log" | tr '\n' ' ')"
+    status=$skipped
+  fi
+  rm -rf "$marks"
+  exit $status
+fi
+xwininfo -root >/dev/null 2>&1 || exit $skipped
+touch "$CODEPAGE_ON_OWN_DISPLAY"
+
 build=$(realpath "$1")
 programs_file=$2
 window_shot=$3
@@ -18,12 +41,10 @@ screenshots=$4
 
 failures=0
 work=$(realpath "$(mktemp -d)")
-xvfb_pid=""
 program_pid=""
 
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
 }
@@ -40,10 +61,7 @@ show_log() {  # show_log LABEL FILE
   tail -n 30 "$2" >&2
 }
 
-png_size() {  # png_size FILE: "WIDTH HEIGHT" from the PNG header
-  od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, \
-                                            $5*16777216 + $6*65536 + $7*256 + $8 }'
-}
+png_size() { identify -format '%w %h' "$1"; }  # png_size FILE: "WIDTH HEIGHT"
 
 # --- the installed tree -------------------------------------------------------------------
 
@@ -96,28 +114,6 @@ check_data_files() {
 }
 
 # --- the display --------------------------------------------------------------------------
-
-start_xvfb() {
-  command -v Xvfb >/dev/null || {
-    echo "SKIPPED: Xvfb cannot start: it is not installed (Debian package xvfb)"
-    exit $skipped
-  }
-  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  local tenth
-  for ((tenth = 0; tenth < 100; ++tenth)); do
-    if [ -s "$work/display" ]; then
-      DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-      export DISPLAY
-      return 0
-    fi
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  echo "SKIPPED: Xvfb cannot start: $(tail -n 3 "$work/xvfb.log" | tr '\n' ' ')"
-  exit $skipped
-}
 
 # Qt on our display at scale 1, whatever the caller's environment says.
 on_display=(env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING
@@ -274,7 +270,6 @@ for line in "${programs[@]}"; do
 done
 check_data_files
 
-start_xvfb
 mkdir -p "$screenshots"
 for line in "${programs[@]}"; do
   read -r program width height <<<"$line"

@@ -13,16 +13,11 @@ namespace {
 
 using robustness::AllocatedBytes;
 using robustness::LiveGdiObjects;
+using robustness::SetSwitches;
 
 constexpr int kShows = 1000;
 constexpr int kShowHeight = 23;  // 14.25 pt x 1.6: the font record of one show
 constexpr long kMemorySlack = 512 * 1024;
-
-void SetSwitches(bytelab::Form1& form, int bits) {
-  for (int16_t n = 0; n < 4; ++n) {
-    form.Get<forms::OptionButton>((bits >> n) & 1 ? "optY" : "optN", n).SetValue(true);
-  }
-}
 
 void ShowBothHalves() {
   ASSERT_TRUE(robustness::Click(QStringLiteral("cmdDo(1)")));

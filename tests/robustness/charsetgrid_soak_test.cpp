@@ -14,18 +14,13 @@ namespace {
 
 using robustness::AllocatedBytes;
 using robustness::LiveGdiObjects;
+using robustness::SetSwitches;
 
 constexpr int kRepaints = 1000;
 constexpr int kCellsPerRepaint = 224;
 constexpr int kCellHeight = 23;  // 14.25 pt x 1.6: what the painter asks for every cell
 // What caches that are already full may still shift by (allocator rounding, toolkit bookkeeping).
 constexpr long kMemorySlack = 512 * 1024;
-
-void SetSwitches(charsetgrid::Form1& form, int bits) {
-  for (int16_t n = 0; n < 4; ++n) {
-    form.Get<forms::OptionButton>((bits >> n) & 1 ? "optY" : "optN", n).SetValue(true);
-  }
-}
 
 TEST(Soak, ThousandGridRepaintsLeaveNothingBehind) {
   charsetgrid::Form1 form;

@@ -6,7 +6,10 @@
 
 #include <malloc.h>
 
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
 #include "platform/gdi/gdi.h"
+#include "support/ink.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define CODEPAGE_ASAN 1
@@ -53,18 +56,18 @@ size_t AllocatedBytes() {
 #endif
 }
 
+void SetSwitches(forms::Form& form, int bits) {
+  for (int16_t n = 0; n < 4; ++n) {
+    form.Get<forms::OptionButton>((bits >> n) & 1 ? "optY" : "optN", n).SetValue(true);
+  }
+}
+
 size_t LiveGdiObjects() { return gdi::diagnostics::LiveObjectCount(); }
 
 bool HasInk(const QImage& image, const QRect& region) {
   const QRect inside = region.intersected(image.rect());
   if (inside.isEmpty()) return false;
-  const QRgb background = image.pixel(inside.topLeft());
-  for (int y = inside.top(); y <= inside.bottom(); ++y) {
-    for (int x = inside.left(); x <= inside.right(); ++x) {
-      if (image.pixel(x, y) != background) return true;
-    }
-  }
-  return false;
+  return test_support::HasInk(image, inside, image.pixel(inside.topLeft()));
 }
 
 }  // namespace robustness

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace forms {
+class Form;
+}
+
 namespace robustness {
 
 // The widget of the shown window with this object name ("cmdDo(1)", "Box"), or null.
@@ -18,6 +22,8 @@ QWidget* FindWidget(const QString& objectName);
 // Clicks it as a user would and lets the toolkit handle what follows; false if not found.
 bool Click(const QString& objectName);
 void ProcessEvents();
+// The four style switches of bytelab and charsetgrid (optY(n) and optN(n)): bit n picks Yes.
+void SetSwitches(forms::Form& form, int bits);
 
 // Bytes the process has allocated now (the allocator's own count), and the drawing layer's
 // live objects. Together they show whether something is left behind.

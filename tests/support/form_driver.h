@@ -9,11 +9,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
 #include <QMap>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -26,9 +28,12 @@
 
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/internal/forms_internal.h"
 #include "platform/forms/internal/surface_image.h"
 #include "platform/forms/std_font.h"
 #include "platform/forms/surface.h"
+#include "platform/gdi/internal/image_dc.h"
+#include "support/ink.h"
 
 // Object names read as text in test failures.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
@@ -108,33 +113,7 @@ inline QImage ClientPicture(const forms::Surface& surface) {
       .convertToFormat(QImage::Format_RGB32);
 }
 
-inline QRgb Rgb(gdi::COLORREF color) {
-  color = forms::ResolveColor(color);
-  return qRgb(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
-
-// The pixels of `area` that differ from `background`.
-inline int InkPixels(const QImage& image, const QRect& area, QRgb background) {
-  int count = 0;
-  const QRect clipped = area & image.rect();
-  for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-    for (int x = clipped.left(); x <= clipped.right(); ++x) {
-      if ((image.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF)) ++count;
-    }
-  }
-  return count;
-}
-
-// The smallest rectangle holding every pixel that differs from `background` (null if none).
-inline QRect InkBounds(const QImage& image, QRgb background) {
-  QRect bounds;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if ((image.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF)) bounds |= QRect(x, y, 1, 1);
-    }
-  }
-  return bounds;
-}
+inline QRgb Rgb(gdi::COLORREF color) { return gdi::internal::ToQRgb(forms::ResolveColor(color)); }
 
 inline bool SameRegion(const QImage& a, const QImage& b, const QRect& area) {
   return a.copy(area).convertToFormat(QImage::Format_RGB32) ==
@@ -259,11 +238,10 @@ inline QRect PixelRect(int32_t left, int32_t top, int32_t width, int32_t height)
   return QRect(left / k, top / k, width / k, height / k);
 }
 
-inline int PixelSize(float points) { return int(std::lround(points * 96.0 / 72.0)); }
-
 inline void ExpectWindow(forms::Form& form, const ExpectedWindow& expected) {
   QWidget* window = WindowOf(form);
   ASSERT_NE(window, nullptr) << expected.title;
+  EXPECT_EQ(window->windowTitle().toStdString(), expected.title);
   const QSize client(expected.clientWidth / forms::kTwipsPerPixel,
                      expected.clientHeight / forms::kTwipsPerPixel);
   EXPECT_EQ(window->size(), client);
@@ -323,7 +301,7 @@ inline void ExpectControl(forms::Form& form, const ExpectedControl& row) {
   EXPECT_FALSE(control.ControlFont().Italic() || control.ControlFont().Underline() ||
                control.ControlFont().Strikethrough());
   EXPECT_EQ(control.ControlFont().Charset(), row.charset);
-  EXPECT_EQ(QFontInfo(widget->font()).pixelSize(), PixelSize(row.fontSize));
+  EXPECT_EQ(QFontInfo(widget->font()).pixelSize(), forms::internal::PixelsFromPoints(row.fontSize));
 
   if (row.backColor != forms::kDefaultColor) {
     EXPECT_EQ(forms::ResolveColor(control.BackColor()), forms::ResolveColor(row.backColor));
@@ -354,6 +332,108 @@ inline void ExpectTabOrder(forms::Form& form, std::span<const ExpectedControl> r
     widget = widget->nextInFocusChain();
   } while (widget != focusable.front() && actual.size() < expected.size());
   EXPECT_EQ(actual, expected);
+}
+
+// ---- layout relations ----
+// Checks of a window's layout that hold whatever its table says: they catch what a user would
+// see go wrong (a control cut off, two controls on top of each other, Tab wandering) without a
+// second copy of the table.
+
+// The controls that `container` holds directly, in creation order.
+inline QList<QWidget*> ControlsIn(QWidget* container) {
+  QList<QWidget*> controls;
+  for (QWidget* child : container->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (!child->objectName().isEmpty() && !child->objectName().startsWith("qt_")) {
+      controls << child;
+    }
+  }
+  return controls;
+}
+
+// Every control of the window, frames first and then what each holds.
+inline QList<QWidget*> AllControls(const forms::Form& form) {
+  QList<QWidget*> controls = ControlsIn(WindowOf(form));
+  for (qsizetype i = 0; i < controls.size(); ++i) {
+    if (qobject_cast<QGroupBox*>(controls[i]) != nullptr) controls << ControlsIn(controls[i]);
+  }
+  return controls;
+}
+
+// Every control lies wholly inside its container: a frame, or the window's client area.
+inline void ExpectControlsInsideTheirContainers(const forms::Form& form) {
+  QWidget* window = WindowOf(form);
+  ASSERT_NE(window, nullptr);
+  const QList<QWidget*> controls = AllControls(form);
+  ASSERT_FALSE(controls.isEmpty());
+  for (QWidget* control : controls) {
+    const QWidget* container = control->parentWidget();
+    EXPECT_TRUE(container->rect().contains(control->geometry()))
+        << control->objectName().toStdString() << " reaches out of "
+        << container->objectName().toStdString();
+  }
+}
+
+// No two controls of one container overlap, but for the pairs listed ("a|b", in creation order)
+// that the window's own design lets touch.
+inline void ExpectNoOverlaps(const forms::Form& form, const QStringList& allowed = {}) {
+  QList<QWidget*> containers{WindowOf(form)};
+  for (QWidget* control : AllControls(form)) {
+    if (qobject_cast<QGroupBox*>(control) != nullptr) containers << control;
+  }
+  QStringList overlapping;
+  for (QWidget* container : containers) {
+    const QList<QWidget*> controls = ControlsIn(container);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+      for (qsizetype j = i + 1; j < controls.size(); ++j) {
+        if (controls[i]->geometry().intersects(controls[j]->geometry())) {
+          overlapping << controls[i]->objectName() + "|" + controls[j]->objectName();
+        }
+      }
+    }
+  }
+  EXPECT_EQ(overlapping.join(' ').toStdString(), allowed.join(' ').toStdString());
+}
+
+// What a control's caption shows: a frame's title, a button's text; empty for other kinds.
+inline QString CaptionOf(const QWidget* control) {
+  if (auto* frame = qobject_cast<const QGroupBox*>(control)) return frame->title();
+  if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+  return QString();
+}
+
+// Each caption can be read whole: its text, in the control's own font, fits the control (beside
+// the indicator of an option button).
+inline void ExpectCaptionsFit(const forms::Form& form) {
+  for (QWidget* control : AllControls(form)) {
+    const QString caption = CaptionOf(control);
+    if (caption.isEmpty()) continue;
+    int room = control->width();
+    if (auto* button = qobject_cast<QAbstractButton*>(control); button && button->isCheckable()) {
+      room -= control->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, control);
+    }
+    EXPECT_LE(QFontMetrics(control->font()).horizontalAdvance(caption), room)
+        << control->objectName().toStdString() << ": \"" << caption.toStdString() << "\" is cut";
+  }
+}
+
+// The tab order runs through the controls that take the focus in this order (by object name),
+// from the first of them round to the first again. Tab itself stops once in each option group,
+// at its selected button.
+inline void ExpectTabStops(const forms::Form& form, const QStringList& expected) {
+  QList<QWidget*> focusable;
+  for (QWidget* control : AllControls(form)) {
+    if (control->focusPolicy() & Qt::TabFocus) focusable << control;
+  }
+  ASSERT_FALSE(expected.isEmpty());
+  QWidget* first = FindWidget(form, expected.front());
+  ASSERT_NE(first, nullptr) << expected.front().toStdString();
+  QStringList actual;
+  QWidget* widget = first;
+  do {
+    if (focusable.contains(widget)) actual << widget->objectName();
+    widget = widget->nextInFocusChain();
+  } while (widget != first && actual.size() <= focusable.size());
+  EXPECT_EQ(actual.join(' ').toStdString(), expected.join(' ').toStdString());
 }
 
 inline void ExpectLayout(forms::Form& form, const ExpectedWindow& window,

@@ -25,7 +25,8 @@ namespace forms::internal {
 
 QColor ToQColor(gdi::COLORREF color);  // system colours resolved
 int PixelsFromTwips(int32_t twips);
-// Point sizes become pixel sizes at 96 dpi, whatever the screen says.
+// Point sizes become pixel sizes at 96 dpi, whatever the screen says; 0 for a size that is no
+// number or below zero.
 int PixelsFromPoints(float points);
 QFont ToQFont(const StdFont& font);
 void ApplyFontSpec(StdFont& font, const FontSpec& design);

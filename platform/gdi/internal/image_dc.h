@@ -1,6 +1,8 @@
-// Platform-internal: device contexts over a surface's backing image. Only platform/ includes
-// this header; it is the one place where the drawing layer meets Qt's types.
+// Platform-internal: device contexts over a surface's backing image, and the pixel a colour
+// becomes in it. For platform/ and the tests, which look at the same images.
 #pragma once
+
+#include <QRgb>
 
 #include "platform/gdi/gdi.h"
 
@@ -14,5 +16,10 @@ namespace gdi::internal {
 HDC CreateImageDC(QImage* image);
 // The surface replaced its image (a resize): later drawing goes to `image`.
 void RetargetDC(HDC dc, QImage* image);
+
+// The pixel of a colour (0x00BBGGRR, the order GDI keeps it in), opaque.
+inline QRgb ToQRgb(COLORREF color) {
+  return qRgb(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
 
 }  // namespace gdi::internal

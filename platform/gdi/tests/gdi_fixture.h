@@ -10,6 +10,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/internal/image_dc.h"
+#include "support/ink.h"
 
 namespace gdi_test {
 
@@ -26,14 +27,7 @@ inline gdi::LOGFONTA Record(std::string_view face, gdi::LONG height,
 
 // The bounding box of every pixel that differs from `background`; empty if none.
 inline QRect InkBox(const QImage& image, QRgb background = qRgb(255, 255, 255)) {
-  QRect box;
-  for (int y = 0; y < image.height(); ++y) {
-    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      if ((line[x] & 0xFFFFFF) != (background & 0xFFFFFF)) box |= QRect(x, y, 1, 1);
-    }
-  }
-  return box;
+  return test_support::InkBounds(image, background);
 }
 
 class DrawingTest : public testing::Test {

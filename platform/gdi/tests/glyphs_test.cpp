@@ -7,6 +7,7 @@
 
 #include "gdi_fixture.h"
 #include "platform/codepage/codepage.h"
+#include "support/system_code_page_scope.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ TEST_F(Glyphs, SymbolIsGreekInItsOwnSetAndLatinInTheWesternSet) {
 }
 
 TEST_F(Glyphs, CodesWithoutACharacterDrawTheMissingGlyphBox) {
-  // Wingdings 2 and 3 leave a few codes unassigned; they all draw the same box, which is ink.
+  // Symbol leaves 0x7F-0x9F and 0xFF without a character; they all draw the same box, which is
+  // ink.
   Use(Record("Symbol", 32, gdi::SYMBOL_CHARSET));
   const QImage unassigned = DrawBytes("\x80");
   const QImage alsoUnassigned = DrawBytes("\x90");
@@ -142,15 +144,8 @@ TEST_F(Glyphs, TextColourIsUsed) {
   EXPECT_TRUE(sawRed);
 }
 
-// Tests that name a system code page put the one they found back.
-class UnderCodePage : public gdi_test::DrawingTest {
- protected:
-  ~UnderCodePage() override { codepage::SetSystemCodePageForTesting(saved_); }
-  const int saved_ = codepage::SystemCodePage();
-};
-
-TEST_F(UnderCodePage, JapaneseCharactersComeFromTheJapaneseFace) {
-  codepage::SetSystemCodePageForTesting(932);
+TEST_F(Glyphs, JapaneseCharactersComeFromTheJapaneseFace) {
+  const codepage::SystemCodePageScope japanese(932);
   // Charset 128 bytes: two characters in pairs; the Latin face lacks kana, fallback has them.
   Use(Record("\x82\x6C\x82\x72 \x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E", 24, 128));
   const QImage pair = DrawBytes("\x82\xA0");
@@ -168,8 +163,8 @@ TEST_F(Glyphs, SymbolFacesHaveNoTextFallback) {
   EXPECT_EQ(DrawText("\uF041"), DrawBytes("A"));
 }
 
-TEST_F(UnderCodePage, UnderTheJapanesePageChr255ReturnsToItsByteAndALeadByteIsLost) {
-  codepage::SetSystemCodePageForTesting(932);
+TEST_F(Glyphs, UnderTheJapanesePageChr255ReturnsToItsByteAndALeadByteIsLost) {
+  const codepage::SystemCodePageScope japanese(932);
   Use(Record("Wingdings", 32, gdi::SYMBOL_CHARSET));
   EXPECT_EQ(DrawText(codepage::Chr(255)), DrawBytes("\xFF"));
   EXPECT_TRUE(InkBox(DrawText(codepage::Chr(147))).isEmpty());
@@ -178,8 +173,8 @@ TEST_F(UnderCodePage, UnderTheJapanesePageChr255ReturnsToItsByteAndALeadByteIsLo
   EXPECT_EQ(size.cx, 0);
 }
 
-TEST_F(UnderCodePage, UnderTheWesternPageEveryCodeComesBack) {
-  codepage::SetSystemCodePageForTesting(1252);
+TEST_F(Glyphs, UnderTheWesternPageEveryCodeComesBack) {
+  const codepage::SystemCodePageScope western(1252);
   Use(Record("Wingdings", 32, gdi::SYMBOL_CHARSET));
   for (int code : {0x41, 0x93, 0xE9, 0xFF}) {
     const char byte = char(code);

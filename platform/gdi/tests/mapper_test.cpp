@@ -12,6 +12,7 @@
 #include "gdi_fixture.h"
 #include "platform/codepage/codepage.h"
 #include "platform/fonts/font_setup.h"
+#include "support/system_code_page_scope.h"
 
 namespace {
 
@@ -44,9 +45,7 @@ void PrintTo(const MapperCase& c, std::ostream* out) {
 // Face names are bytes in the system code page; these tests spell them for 932.
 class Mapper : public testing::TestWithParam<MapperCase> {
  protected:
-  Mapper() : saved_(codepage::SystemCodePage()) { codepage::SetSystemCodePageForTesting(932); }
-  ~Mapper() override { codepage::SetSystemCodePageForTesting(saved_); }
-  int saved_;
+  const codepage::SystemCodePageScope japanese_{932};
 };
 
 TEST_P(Mapper, RealizesTheExpectedFace) {
@@ -196,8 +195,7 @@ TEST(Substitutions, TheDataFilesLieBesideTheProgramsAndAreLoaded) {
 // The toolkit's controls see the faces through fontconfig's substitution file; the drawing
 // layer must arrive at the same stand-ins.
 TEST(Substitutions, FontconfigAndTheMapperAgree) {
-  const int saved = codepage::SystemCodePage();
-  codepage::SetSystemCodePageForTesting(932);
+  const codepage::SystemCodePageScope japanese(932);
   const char* faces[] = {
       "Microsoft Sans Serif", "Arial",  "Courier New", "Times New Roman", "Verdana",
       "ＭＳ Ｐゴシック",      "MingLiU"};
@@ -220,7 +218,6 @@ TEST(Substitutions, FontconfigAndTheMapperAgree) {
     FcPatternDestroy(match);
     FcPatternDestroy(pattern);
   }
-  codepage::SetSystemCodePageForTesting(saved);
 }
 
 }  // namespace

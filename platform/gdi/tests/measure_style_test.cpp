@@ -69,9 +69,14 @@ TEST_F(Measure, CountsOfZeroMinusOneAndTooManyAreHandled) {
   gdi::RECT rect;
   EXPECT_EQ(gdi::DrawTextA(dc_, nullptr, 3, &rect, gdi::DT_CALCRECT), 0);
   EXPECT_EQ(gdi::DrawTextA(dc_, "abc", 3, nullptr, gdi::DT_CALCRECT), 0);
-  // A long run is cut rather than measured without end.
+  // A long run is cut at 32767 characters rather than measured without end; the advances are
+  // whole pixels, so the cut run is that many times one character.
   const std::string longRun(100000, 'W');
-  EXPECT_LT(CalcWidth(longRun), INT32_MAX);
+  const int cutWidth = 32767 * CalcWidth("W");
+  EXPECT_EQ(CalcWidth(longRun), cutWidth);
+  gdi::SIZE size;
+  ASSERT_TRUE(gdi::GetTextExtentPointU8(dc_, longRun, &size));
+  EXPECT_EQ(size.cx, cutWidth);
   EXPECT_TRUE(gdi::TextOutA(dc_, INT_MAX - 5, INT_MIN + 5, longRun.data(), int(longRun.size())));
 }
 
