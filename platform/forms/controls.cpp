@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -94,7 +95,11 @@ void Control::Impl::ShowFont() {
   if (widget == nullptr) return;
   widget->setFont(internal::ToQFont(font));
   if (auto* list = dynamic_cast<internal::ListBoxWidget*>(widget.data())) {
-    const internal::TextCell cell = internal::TextCellOf(font);
+    internal::TextCell cell = internal::TextCellOf(font);
+    if (cell.height <= 0) {  // the drawing layer could not realize it: Qt's measure stands in
+      const QFontMetrics metrics(widget->font());
+      cell = {metrics.height(), metrics.ascent()};
+    }
     list->SetEntryCell(cell.height, cell.ascent);
     Place();  // the new entry height rounds the box anew
   }
