@@ -35,8 +35,8 @@ void FillWith(QWidget* widget, gdi::COLORREF color, QPalette::ColorRole role) {
   widget->setAutoFillBackground(true);
 }
 
-// Without a colour of its own (the graphical style) a button has the button face, as the
-// standard style draws it.
+// A button of the standard style shows the button face, one of the graphical style its own
+// colour; both are drawn as the classic button.
 QWidget* MakeButton(Form::Impl& form, const Control::Impl& impl, QWidget* parent) {
   auto* button = new CommandButtonWidget(parent);
   FillWith(button, impl.backColor, QPalette::Button);
