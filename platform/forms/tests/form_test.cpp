@@ -231,6 +231,14 @@ TEST_F(FormTest, AListShowsWholeEntriesOneTextCellHigh) {
   const int entry = test_support::LayerCellHeight(box.ControlFont());
   test_support::ExpectWholeEntries(box, *list);
   EXPECT_EQ(box.Height(), list->height() * forms::kTwipsPerPixel) << "the height it shows";
+  // Each entry's text lies in its own cell: the three cells show ink, nothing lies below them.
+  const QImage entries = test_support::Grab(list->viewport());
+  const QRgb base = test_support::Rgb(forms::SystemColor(gdi::COLOR_WINDOW));
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_TRUE(test_support::HasInk(entries, QRect(0, row * entry, entries.width(), entry), base))
+        << row;
+  }
+  EXPECT_LT(test_support::InkBounds(entries, base).bottom(), 3 * entry);
 
   // As many entries as fit show without a scroll bar; one more brings it.
   const int fit = list->viewport()->height() / entry;
