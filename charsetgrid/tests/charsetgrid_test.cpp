@@ -186,6 +186,24 @@ TEST_F(CharsetGrid, FirstAndLastCellsSitAtTheirPlaces) {
   }
 }
 
+// Symbol's cells show its clone's glyphs, read by code: the club at 0xA7 is the glyph the clone,
+// asked as a text face, draws for the character of that number.
+TEST_F(CharsetGrid, SymbolCellsShowTheGlyphsOfSymbolsCodes) {
+  Pick(2);  // Symbol
+  for (uint8_t code : {0x41, 0x61, 0xA7, 0xAA}) {
+    SCOPED_TRACE(int(code));
+    const int32_t x = 40 + (code % 16) * 25, y = 35 + (code / 16 - 2) * 25;
+    const QRect box(x, y, 25, 25);
+    const QImage alone =
+        LoneCell(form.PixelWidth(), form.PixelHeight(), "Symbol", false, x, y, code);
+    EXPECT_GT(test_support::InkPixels(alone, box, kWhite), 0);
+    EXPECT_TRUE(test_support::SameRegion(Picture(), alone, box));
+  }
+  const QImage club =
+      LoneCell(form.PixelWidth(), form.PixelHeight(), "Standard Symbols PS", false, 215, 235, 0xA7);
+  EXPECT_TRUE(test_support::SameRegion(Picture(), club, QRect(215, 235, 25, 25)));
+}
+
 TEST_F(CharsetGrid, SameActionGivesTheSamePicture) {
   Pick(4);  // Times New Roman
   const QImage first = Picture();

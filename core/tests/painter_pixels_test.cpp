@@ -111,9 +111,10 @@ TEST_F(PainterPixelTest, WesternByteDrawsItsCharacterWhateverTheSystemCodePage) 
 }
 
 TEST_F(PainterPixelTest, SymbolFacesDrawTheirOwnGlyphsInTheSymbolCharset) {
-  // Symbol 0x61 is alpha and Wingdings 0x4A a smiling face, both drawn from Symbola.
+  // Symbol 0x61 is alpha, drawn from Symbol's clone (whose map is keyed by Symbol's codes), and
+  // Wingdings 0x4A a smiling face drawn from Symbola.
   EXPECT_EQ(Painted(core::kCharsetgridPainter, "Symbol", {0x61}),
-            UnicodeText("Symbola", gdi::ANSI_CHARSET, "\xCE\xB1"));
+            UnicodeText("Standard Symbols PS", gdi::ANSI_CHARSET, "a"));
   EXPECT_EQ(Painted(core::kBytelabPainter, "Wingdings", {0x4A}),
             UnicodeText("Symbola", gdi::ANSI_CHARSET, "\xE2\x98\xBA"));
   EXPECT_EQ(Painted(core::kCharsetgridPainter, "Wingdings", {0x4A}),

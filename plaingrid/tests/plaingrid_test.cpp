@@ -70,7 +70,9 @@ class PlainGrid : public test_support::LoadedWindow<plaingrid::Form1> {
     const QImage alone = Printed(form, face, 14.25f, float(x), float(y), text);
     const QRect cell(x, y, pitch, 25);
     EXPECT_GT(test_support::InkPixels(alone, cell, kWhite), 0);
-    EXPECT_TRUE(test_support::SameRegion(Picture(), alone, cell));
+    // The Japanese face's cell is its em, so the accents of the row below reach up into the
+    // last rows of this one, as they do on Windows: those rows are left out.
+    EXPECT_TRUE(test_support::SameRegion(Picture(), alone, cell.adjusted(0, 0, 0, -3)));
   }
 };
 

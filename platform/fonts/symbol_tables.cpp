@@ -7,28 +7,17 @@
 #include <string>
 
 #include "platform/fonts/font_setup.h"
+#include "platform/fonts/internal/face_table.h"
 
 namespace fonts {
 
 namespace {
-
-constexpr std::array<std::string_view, kSymbolFaceCount> kFaceNames = {
-    "Symbol", "Wingdings", "Wingdings 2", "Wingdings 3", "Webdings"};
 
 // Wingdings' last code (a boxed cross in the face) has no Unicode character; this one looks alike.
 constexpr char32_t kWingdingsFFStandIn = 0x229E;
 
 using CodeTable = std::array<char32_t, 256>;
 using AllTables = std::array<CodeTable, kSymbolFaceCount>;
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 bool ParseHex(const std::string& text, unsigned long limit, unsigned long* value) {
   if (text.empty() || text.size() > 8) return false;
@@ -71,16 +60,11 @@ AllTables LoadTables() {
 
 }  // namespace
 
-std::string_view SymbolFaceName(SymbolFace face) { return kFaceNames[size_t(face)]; }
-
 bool SymbolFaceByName(std::string_view name, SymbolFace* face) {
-  for (size_t i = 0; i < kFaceNames.size(); ++i) {
-    if (EqualIgnoringCase(name, kFaceNames[i])) {
-      *face = SymbolFace(i);
-      return true;
-    }
-  }
-  return false;
+  const FaceEntry* entry = FindFace(name);
+  if (entry == nullptr || !entry->symbol) return false;
+  *face = *entry->symbol;
+  return true;
 }
 
 char32_t SymbolToUnicode(SymbolFace face, uint8_t code) {

@@ -5,46 +5,20 @@
 #include <QFont>
 #include <QRawFont>
 #include <QString>
-#include <array>
 #include <cstring>
 #include <map>
 #include <optional>
-#include <vector>
 
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
+#include "platform/fonts/internal/face_table.h"
 #include "platform/gdi/internal/font_tables.h"
 
 namespace gdi::internal {
 
 namespace {
 
-// The faces the programs name, the stand-ins drawn for them when they are not installed (the
-// same as in the fontconfig substitution file, so controls and drawing agree) and the
-// character sets each serves. A symbol face's stand-in is its code table.
-struct KnownFace {
-  std::string_view name;
-  std::string_view standIn;
-  std::array<uint8_t, 2> charsets;
-  bool symbol;
-};
-
-constexpr uint8_t kNone = 0xFF;
-
-const KnownFace kKnownFaces[] = {
-    {"Microsoft Sans Serif", "Liberation Sans", {ANSI_CHARSET, kNone}, false},
-    {"Arial", "Liberation Sans", {ANSI_CHARSET, kNone}, false},
-    {"Courier New", "Liberation Mono", {ANSI_CHARSET, kNone}, false},
-    {"Times New Roman", "Liberation Serif", {ANSI_CHARSET, kNone}, false},
-    {"Verdana", "DejaVu Sans", {ANSI_CHARSET, kNone}, false},
-    {"ＭＳ Ｐゴシック", "IPAPGothic", {SHIFTJIS_CHARSET, ANSI_CHARSET}, false},
-    {"MingLiU", "AR PL UMing TW", {CHINESEBIG5_CHARSET, ANSI_CHARSET}, false},
-    {"Symbol", "", {SYMBOL_CHARSET, kNone}, true},
-    {"Wingdings", "", {SYMBOL_CHARSET, kNone}, true},
-    {"Wingdings 2", "", {SYMBOL_CHARSET, kNone}, true},
-    {"Wingdings 3", "", {SYMBOL_CHARSET, kNone}, true},
-    {"Webdings", "", {SYMBOL_CHARSET, kNone}, true},
-};
+using fonts::FaceEntry;
 
 std::string_view DefaultFaceOf(uint8_t charset) {
   switch (charset) {
@@ -59,18 +33,6 @@ std::string_view DefaultFaceOf(uint8_t charset) {
   }
 }
 
-QString Folded(std::string_view name) {
-  return QString::fromUtf8(name.data(), qsizetype(name.size())).toCaseFolded();
-}
-
-const KnownFace* FindKnownFace(std::string_view name) {
-  const QString folded = Folded(name);
-  for (const KnownFace& face : kKnownFaces) {
-    if (Folded(face.name) == folded) return &face;
-  }
-  return nullptr;
-}
-
 // A family fontconfig really has (not an alias), with the sets it can serve.
 struct InstalledFamily {
   std::string family;
@@ -78,7 +40,8 @@ struct InstalledFamily {
   bool traditionalChinese = false;
 };
 
-using InstalledFamilies = std::map<QString, InstalledFamily>;
+// Keyed so that names that are one face for SameFaceName are one key.
+using InstalledFamilies = std::map<std::string, InstalledFamily>;
 
 bool HasLanguage(FcPattern* font, const char* language) {
   FcLangSet* languages = nullptr;
@@ -90,7 +53,7 @@ void AddFamilies(FcPattern* font, InstalledFamilies& families) {
   FcChar8* name = nullptr;
   for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
     const std::string family(reinterpret_cast<const char*>(name));
-    InstalledFamily& entry = families[Folded(family)];
+    InstalledFamily& entry = families[fonts::FaceNameKey(family)];
     if (entry.family.empty()) entry.family = family;
     entry.japanese = entry.japanese || HasLanguage(font, "ja");
     entry.traditionalChinese = entry.traditionalChinese || HasLanguage(font, "zh-tw");
@@ -122,7 +85,7 @@ const InstalledFamilies& Installed() {
 
 const InstalledFamily* FindInstalled(std::string_view name) {
   if (name.empty()) return nullptr;
-  const auto found = Installed().find(Folded(name));
+  const auto found = Installed().find(fonts::FaceNameKey(name));
   return found == Installed().end() ? nullptr : &found->second;
 }
 
@@ -137,10 +100,6 @@ bool IsSymbolFont(const std::string& family) {
   return symbol;
 }
 
-bool Serves(const KnownFace& face, uint8_t charset) {
-  return face.charsets[0] == charset || face.charsets[1] == charset;
-}
-
 uint8_t SystemCharset() {
   switch (codepage::SystemCodePage()) {
     case 932:
@@ -152,9 +111,29 @@ uint8_t SystemCharset() {
   }
 }
 
-// DEFAULT_CHARSET asks for the face's own set. The stand-in faces serve only the Western,
-// Japanese, Chinese and symbol sets, so any other set (Greek, Cyrillic, ...) is drawn as the
-// Western one, the nearest they can draw; no program asks for another.
+bool InstalledServes(const InstalledFamily& installed, const FaceEntry* known, bool symbol,
+                     uint8_t charset) {
+  if (known != nullptr) return known->Serves(charset);
+  if (symbol) return charset == SYMBOL_CHARSET;
+  return charset == ANSI_CHARSET || (charset == SHIFTJIS_CHARSET && installed.japanese) ||
+         (charset == CHINESEBIG5_CHARSET && installed.traditionalChinese);
+}
+
+// DEFAULT_CHARSET lets the face name win: the set is the face's own, and for an installed face
+// the mapper does not know, the system's set where the face serves it, else the one it serves.
+// A face neither known nor installed takes the system's set.
+uint8_t OwnCharset(std::string_view faceName) {
+  if (const FaceEntry* known = fonts::FindFace(faceName)) return known->charsets[0];
+  const InstalledFamily* installed = FindInstalled(faceName);
+  if (installed == nullptr) return SystemCharset();
+  if (IsSymbolFont(installed->family)) return SYMBOL_CHARSET;
+  return InstalledServes(*installed, nullptr, false, SystemCharset()) ? SystemCharset()
+                                                                      : ANSI_CHARSET;
+}
+
+// The stand-in faces serve only the Western, Japanese, Chinese and symbol sets, so any other
+// set (Greek, Cyrillic, ...) is drawn as the Western one, the nearest they can draw; no program
+// asks for another.
 uint8_t EffectiveCharset(std::string_view faceName, uint8_t requested) {
   switch (requested) {
     case ANSI_CHARSET:
@@ -163,19 +142,10 @@ uint8_t EffectiveCharset(std::string_view faceName, uint8_t requested) {
     case CHINESEBIG5_CHARSET:
       return requested;
     case DEFAULT_CHARSET:
-      if (const KnownFace* known = FindKnownFace(faceName)) return known->charsets[0];
-      return SystemCharset();
+      return OwnCharset(faceName);
     default:
       return ANSI_CHARSET;
   }
-}
-
-bool InstalledServes(const InstalledFamily& installed, const KnownFace* known, bool symbol,
-                     uint8_t charset) {
-  if (known != nullptr) return Serves(*known, charset);
-  if (symbol) return charset == SYMBOL_CHARSET;
-  return charset == ANSI_CHARSET || (charset == SHIFTJIS_CHARSET && installed.japanese) ||
-         (charset == CHINESEBIG5_CHARSET && installed.traditionalChinese);
 }
 
 FaceChoice InstalledChoice(const InstalledFamily& installed, bool symbol, uint8_t charset) {
@@ -187,14 +157,21 @@ FaceChoice InstalledChoice(const InstalledFamily& installed, bool symbol, uint8_
   return choice;
 }
 
-FaceChoice StandInChoice(const KnownFace& known, uint8_t charset) {
+bool HasStandIn(const FaceEntry& known) { return known.symbol || !known.standIn.empty(); }
+
+FaceChoice StandInChoice(const FaceEntry& known, uint8_t charset) {
   FaceChoice choice;
   choice.faceName = std::string(known.name);
   choice.charset = charset;
+  choice.measures = known.real;
   if (known.symbol) {
     choice.kind = FaceKind::kSymbolTable;
-    choice.family = std::string(kSymbolFamilies[0]);
-    fonts::SymbolFaceByName(known.name, &choice.symbolFace);
+    choice.symbolFace = *known.symbol;
+    // A clone keyed by the face's own codes draws them with the real face's widths; without it
+    // the table's characters are drawn from the symbol families.
+    const InstalledFamily* clone = FindInstalled(known.codeStandIn);
+    choice.readByCode = clone != nullptr;
+    choice.family = clone != nullptr ? clone->family : std::string(fonts::kSymbolFamilies[0]);
   } else {
     choice.family = std::string(known.standIn);
   }
@@ -202,26 +179,31 @@ FaceChoice StandInChoice(const KnownFace& known, uint8_t charset) {
 }
 
 FaceChoice ChooseForCharset(std::string_view faceName, uint8_t charset) {
-  const KnownFace* known = FindKnownFace(faceName);
+  const FaceEntry* known = fonts::FindFace(faceName);
   if (const InstalledFamily* installed = FindInstalled(faceName)) {
     const bool symbol = IsSymbolFont(installed->family);
     if (InstalledServes(*installed, known, symbol, charset))
       return InstalledChoice(*installed, symbol, charset);
   }
-  if (known != nullptr && Serves(*known, charset)) return StandInChoice(*known, charset);
-  // Each set's default face is a known face that serves it, so this goes one level deep.
+  if (known != nullptr && HasStandIn(*known) && known->Serves(charset))
+    return StandInChoice(*known, charset);
+  // Each set's default face is a known face with a stand-in that serves it, so this goes one
+  // level deep.
   return ChooseForCharset(DefaultFaceOf(charset), charset);
 }
 
 }  // namespace
 
 std::string FaceNameOf(const LOGFONTA& record) {
-  const size_t length = strnlen(record.lfFaceName, LF_FACESIZE - 1);
-  const std::u32string characters = codepage::BytesToUnicode(
-      codepage::SystemCodePage(), reinterpret_cast<const uint8_t*>(record.lfFaceName), length);
-  std::u32string_view name(characters);
-  if (!name.empty() && name.back() == U'\uFFFD') name.remove_suffix(1);
-  return codepage::Utf32ToUtf8(name);
+  const int codePage = codepage::SystemCodePage();
+  const auto* bytes = reinterpret_cast<const uint8_t*>(record.lfFaceName);
+  size_t length = strnlen(record.lfFaceName, LF_FACESIZE - 1);
+  for (size_t i = 0; i < length; ++i) {
+    if (!codepage::IsLeadByte(codePage, bytes[i])) continue;
+    if (i + 1 == length) length = i;  // a lead byte without its trail byte
+    ++i;
+  }
+  return codepage::Utf32ToUtf8(codepage::BytesToUnicode(codePage, bytes, length));
 }
 
 FaceChoice ChooseFace(std::string_view faceName, uint8_t requestedCharset) {

@@ -1,3 +1,5 @@
+#include "platform/gdi/internal/face_name.h"
+
 #include <cstring>
 
 #include "platform/codepage/codepage.h"
@@ -6,17 +8,25 @@
 
 namespace gdi {
 
-void SetFaceName(LOGFONTA& logFont, std::string_view utf8Face) {
+namespace internal {
+
+std::string FaceNameBytes(std::string_view utf8Face, size_t maxBytes) {
   const int codePage = codepage::SystemCodePage();
-  size_t used = 0;
+  std::string bytes;
   for (char32_t character : codepage::Utf8ToUtf32(utf8Face)) {
-    const std::string bytes =
-        codepage::UnicodeToBytes(codePage, std::u32string_view(&character, 1));
-    if (used + bytes.size() > LF_FACESIZE - 1) break;
-    std::memcpy(logFont.lfFaceName + used, bytes.data(), bytes.size());
-    used += bytes.size();
+    const std::string more = codepage::UnicodeToBytes(codePage, std::u32string_view(&character, 1));
+    if (bytes.size() + more.size() > maxBytes) break;
+    bytes += more;
   }
-  logFont.lfFaceName[used] = '\0';
+  return bytes;
+}
+
+}  // namespace internal
+
+void SetFaceName(LOGFONTA& logFont, std::string_view utf8Face) {
+  const std::string bytes = internal::FaceNameBytes(utf8Face, LF_FACESIZE - 1);
+  std::memcpy(logFont.lfFaceName, bytes.data(), bytes.size());
+  logFont.lfFaceName[bytes.size()] = '\0';
 }
 
 }  // namespace gdi

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/gdi/gdi.h"
 #include "platform/gdi/internal/face_mapper.h"
 
 namespace gdi::internal {
@@ -27,7 +28,7 @@ std::vector<std::string> Chain(bool japaneseFirst) {
   for (const char* family : {"DejaVu Sans", "Liberation Sans"}) chain.emplace_back(family);
   chain.push_back(JapaneseFallbackFamily());
   chain.push_back(ChineseFallbackFamily());
-  for (std::string_view family : kSymbolFamilies) chain.emplace_back(family);
+  for (std::string_view family : fonts::kSymbolFamilies) chain.emplace_back(family);
   chain.emplace_back("Noto Sans");
   // Later duplicates only cost a second failed lookup; drop them anyway.
   std::vector<std::string> unique;
@@ -70,7 +71,7 @@ std::vector<CoveringFont> AllFonts() {
 const std::vector<std::string>& FallbackFamiliesFor(char32_t character, uint8_t charset) {
   static const std::vector<std::string> japaneseFirst = Chain(true);
   static const std::vector<std::string> usual = Chain(false);
-  return IsJapaneseText(character) || charset == 128 ? japaneseFirst : usual;
+  return IsJapaneseText(character) || charset == SHIFTJIS_CHARSET ? japaneseFirst : usual;
 }
 
 std::string FamilyCovering(char32_t character) {

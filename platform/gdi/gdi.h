@@ -92,7 +92,9 @@ inline constexpr int COLOR_3DLIGHT = 22;
 inline constexpr int TRANSPARENT = 1;
 inline constexpr int OPAQUE = 2;
 
+inline constexpr UINT DT_SINGLELINE = 0x20;
 inline constexpr UINT DT_CALCRECT = 0x400;
+inline constexpr UINT DT_NOPREFIX = 0x800;
 
 inline constexpr int OBJ_FONT = 6;
 
@@ -113,9 +115,11 @@ int GetObjectA(HGDIOBJ object, int size, void* buffer);  // for a font: its LOGF
 // Draws `count` bytes at (x, y), the top left of the first cell, turned into characters by the
 // selected font's character set, side by side at whole-pixel advances.
 BOOL TextOutA(HDC dc, int x, int y, const char* bytes, int count);
-// With DT_CALCRECT: measures one line ("&x" counts as x, "&&" as "&", a final "&" as nothing)
-// and sets rect->right = left + width, rect->bottom = top + cell height; draws nothing.
-// Returns the height.
+// Draws the text from the rectangle's top left, one cell height per line: CR LF, CR and LF each
+// start a new line unless DT_SINGLELINE. "&x" draws x underlined and measures as x, "&&" as
+// "&", a final "&" as nothing, unless DT_NOPREFIX (every "&" is drawn). With DT_CALCRECT it
+// draws nothing and sets rect->right = left + the widest line's width, rect->bottom = top +
+// the height of all lines. Returns that height.
 int DrawTextA(HDC dc, const char* bytes, int count, RECT* rect, UINT format);
 BOOL GetTextExtentPoint32A(HDC dc, const char* bytes, int count, SIZE* size);
 BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics);

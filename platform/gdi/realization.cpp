@@ -1,7 +1,10 @@
 #include "platform/gdi/internal/realization.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QHash>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
@@ -9,6 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/codepage/codepage.h"
@@ -40,31 +46,67 @@ FontStyle StyleOf(const LOGFONTA& record) {
   return style;
 }
 
-// A family's condensed and expanded faces (DejaVu Sans has both under its one family name)
-// are other widths, not other styles: the normal width wins. Read once per style.
-int WidthClassOf(const QString& family, const QString& style) {
-  static auto* const known = new QHash<QString, int>;  // never destroyed, like the cache
-  const QString key = family + QChar(0) + style;
-  const auto found = known->constFind(key);
-  if (found != known->cend()) return *found;
-  const QRawFont raw = QRawFont::fromFont(QFontDatabase::font(family, style, 12));
-  const int widthClass = raw.isValid() ? ReadFaceTables(raw).widthClass : kNormalWidth;
-  known->insert(key, widthClass);
-  return widthClass;
+// OS/2 usWidthClass 1-9 as fontconfig writes them (FC_WIDTH, percent of the normal width).
+int WidthClassOfFcWidth(int fcWidth) {
+  constexpr int kFcWidths[] = {
+      FC_WIDTH_ULTRACONDENSED, FC_WIDTH_EXTRACONDENSED, FC_WIDTH_CONDENSED,
+      FC_WIDTH_SEMICONDENSED,  FC_WIDTH_NORMAL,         FC_WIDTH_SEMIEXPANDED,
+      FC_WIDTH_EXPANDED,       FC_WIDTH_EXTRAEXPANDED,  FC_WIDTH_ULTRAEXPANDED};
+  int nearest = 0;
+  for (int i = 1; i < int(std::size(kFcWidths)); ++i) {
+    if (std::abs(kFcWidths[i] - fcWidth) < std::abs(kFcWidths[nearest] - fcWidth)) nearest = i;
+  }
+  return nearest + 1;
 }
 
+// The width class of each style of a family, as fontconfig read it from the files (so no font
+// is loaded to learn it). A style fontconfig does not list counts as normal.
+const QHash<QString, int>& WidthClassesOf(const QString& family) {
+  static auto* const known = new QHash<QString, QHash<QString, int>>;  // never destroyed
+  const auto found = known->constFind(family);
+  if (found != known->cend()) return *found;
+  QHash<QString, int> widths;
+  const QByteArray name = family.toUtf8();
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+  FcObjectSet* objects = FcObjectSetBuild(FC_STYLE, FC_WIDTH, nullptr);
+  if (FcFontSet* set = FcFontList(nullptr, pattern, objects)) {
+    for (int i = 0; i < set->nfont; ++i) {
+      int width = FC_WIDTH_NORMAL;
+      FcPatternGetInteger(set->fonts[i], FC_WIDTH, 0, &width);
+      // The toolkit names a face by its first style; a condensed face's later names ("Book"
+      // for "DejaVu Sans Condensed") are not the style the family lists it under.
+      FcChar8* style = nullptr;
+      if (FcPatternGetString(set->fonts[i], FC_STYLE, 0, &style) != FcResultMatch) continue;
+      const QString styleName = QString::fromUtf8(reinterpret_cast<const char*>(style));
+      const int widthClass = WidthClassOfFcWidth(width);
+      const auto known = widths.constFind(styleName);
+      if (known == widths.cend() ||
+          std::abs(widthClass - kNormalWidth) < std::abs(*known - kNormalWidth))
+        widths.insert(styleName, widthClass);
+    }
+    FcFontSetDestroy(set);
+  }
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  return *known->insert(family, widths);
+}
+
+// A family's condensed and expanded faces (DejaVu Sans has both under its one family name)
+// are other widths, not other styles: the normal width wins.
 QString StyleNearest(const QString& family, bool bold, bool italic, bool* realBold,
                      bool* realItalic) {
   QString best;
   int bestScore = 1 << 30;
   const int target = bold ? 700 : 400;
+  const QHash<QString, int>& widthClasses = WidthClassesOf(family);
   for (const QString& style : QFontDatabase::styles(family)) {
     const int weight = QFontDatabase::weight(family, style);
     // Oblique counts as italic: QFontDatabase::italic() says false for it.
     const bool styleItalic = QFontDatabase::font(family, style, 12).style() != QFont::StyleNormal;
+    const int widthClass = widthClasses.value(style, kNormalWidth);
     const int score = (styleItalic == italic ? 0 : 100000) +
-                      1000 * std::abs(WidthClassOf(family, style) - kNormalWidth) +
-                      std::abs(weight - target);
+                      1000 * std::abs(widthClass - kNormalWidth) + std::abs(weight - target);
     if (score < bestScore) {
       bestScore = score;
       best = style;
@@ -75,21 +117,42 @@ QString StyleNearest(const QString& family, bool bold, bool italic, bool* realBo
   return best;
 }
 
+// One loaded face per family and style; every size is a copy set to its pixel size, which
+// costs no new lookup of the file.
+struct LoadedFace {
+  QRawFont raw;
+  FaceTables tables;
+  bool realBold = false;
+  bool realItalic = false;
+};
+
+const LoadedFace& FaceOf(const std::string& family, bool bold, bool italic) {
+  // Never destroyed: its Qt fonts must not outlive the toolkit at exit.
+  static auto& loaded = *new std::map<std::tuple<std::string, bool, bool>, LoadedFace>;
+  const auto key = std::make_tuple(family, bold, italic);
+  const auto found = loaded.find(key);
+  if (found != loaded.end()) return found->second;
+  const QString name = QString::fromStdString(family);
+  LoadedFace face;
+  const QString style = StyleNearest(name, bold, italic, &face.realBold, &face.realItalic);
+  QFont font = style.isEmpty() ? QFont(name) : QFontDatabase::font(name, style, 12);
+  font.setPixelSize(64);
+  font.setStyleStrategy(QFont::NoFontMerging);
+  font.setKerning(false);
+  face.raw = QRawFont::fromFont(font);
+  face.tables = ReadFaceTables(face.raw);
+  return loaded.emplace(key, std::move(face)).first->second;
+}
+
 // The family at pixel size `em` in the nearest real style, with what the style lacks marked
 // for synthesis. Qt itself is never asked to synthesize, so every glyph comes from the file.
 GlyphFont LoadGlyphFont(const std::string& family, double em, bool bold, bool italic) {
-  const QString name = QString::fromStdString(family);
-  bool realBold = false, realItalic = false;
-  const QString style = StyleNearest(name, bold, italic, &realBold, &realItalic);
-  QFont font = style.isEmpty() ? QFont(name) : QFontDatabase::font(name, style, 12);
-  font.setPixelSize(std::max(1, int(std::lround(em))));
-  font.setStyleStrategy(QFont::NoFontMerging);
-  font.setKerning(false);
+  const LoadedFace& face = FaceOf(family, bold, italic);
   GlyphFont glyphs;
-  glyphs.raw = QRawFont::fromFont(font);
+  glyphs.raw = face.raw;
   if (glyphs.raw.isValid()) glyphs.raw.setPixelSize(em);
-  glyphs.synthesizedBold = bold && !realBold;
-  glyphs.synthesizedItalic = italic && !realItalic;
+  glyphs.synthesizedBold = bold && !face.realBold;
+  glyphs.synthesizedItalic = italic && !face.realItalic;
   return glyphs;
 }
 
@@ -143,15 +206,18 @@ void SetWidth(CellMetrics& m, const FaceTables& tables, double toPixels, LONG lf
   m.averageWidth = requestedWidth > 0 ? requestedWidth : int(std::lround(naturalWidth));
 }
 
-// Underline and strikeout from the face's post and OS/2 records, kept inside the cell.
+// Underline and strikeout from the face's post and OS/2 records, kept inside the cell. As in
+// GDI, the underline's top is the face's underline position below the baseline; without a
+// post record the line lies one pixel below the baseline.
 void SetLines(CellMetrics& m, const FaceTables& tables, double toPixels) {
+  const bool hasUnderline = tables.underlineThickness > 0;
   const int underlineThickness =
-      std::max(1, int(std::lround(tables.underlineThickness * toPixels)));
-  const double underlineCentre =
-      m.ascent + (tables.underlineThickness > 0 ? -tables.underlinePosition * toPixels : 1.0);
+      hasUnderline ? std::max(1, int(std::lround(tables.underlineThickness * toPixels))) : 1;
+  const long underlineTop =
+      m.ascent + (hasUnderline ? std::lround(-tables.underlinePosition * toPixels) : 1L);
   m.underlineThickness = std::min(underlineThickness, m.height);
-  m.underlineTop = std::clamp(int(std::lround(underlineCentre - underlineThickness / 2.0)), 0,
-                              m.height - m.underlineThickness);
+  m.underlineTop =
+      int(std::clamp<long>(underlineTop, 0, long(m.height) - long(m.underlineThickness)));
   const int strikeThickness = std::max(1, int(std::lround(tables.strikeoutSize * toPixels)));
   const double strikePosition =
       tables.strikeoutSize > 0 ? tables.strikeoutPosition * toPixels : m.ascent / 3.0;
@@ -160,14 +226,28 @@ void SetLines(CellMetrics& m, const FaceTables& tables, double toPixels) {
       std::clamp(int(std::lround(m.ascent - strikePosition)), 0, m.height - m.strikeoutThickness);
 }
 
+// The real face's vertical measures where the face table knows them, else the file's own.
+FaceUnits VerticalUnits(const FaceUnits& file, const fonts::RealMeasures& real) {
+  if (!real.Known()) return file;
+  return {double(real.unitsPerEm), double(real.ascent), double(real.descent)};
+}
+
+bool HasInk(const QRawFont& font, uint32_t glyph) {
+  return font.isValid() && !font.pathForGlyph(glyph).isEmpty();
+}
+
 }  // namespace
 
 Realization::Realization(const LOGFONTA& record, FaceChoice face)
     : face_(std::move(face)), style_(StyleOf(record)) {
   fonts_.push_back(LoadGlyphFont(face_.family, 64, style_.weight >= kBoldWeight, style_.italic));
   slots_.emplace(face_.family, 0);
+  // A clone is read by code only through a real character map (a Type 1 file has none).
+  readByCode_ = face_.kind == FaceKind::kSymbolTable && face_.readByCode &&
+                !fonts_.front().raw.fontTable("cmap").isEmpty();
   ComputeMetrics(record);
-  if (face_.kind == FaceKind::kSymbolTable && record.lfWidth != 0) ScaleToSymbolWidth();
+  if (face_.kind == FaceKind::kSymbolTable && !readByCode_ && record.lfWidth != 0)
+    ScaleToSymbolWidth();
 }
 
 // A symbol face drawn through its table has no OS/2 record of its own: its average width is
@@ -188,9 +268,10 @@ void Realization::ScaleToSymbolWidth() {
 
 void Realization::ComputeMetrics(const LOGFONTA& record) {
   GlyphFont& primary = fonts_.front();
-  const FaceTables tables = ReadFaceTables(primary.raw);
+  const FaceTables& tables =
+      FaceOf(face_.family, style_.weight >= kBoldWeight, style_.italic).tables;
   const FaceUnits units = UnitsOf(primary.raw, tables);
-  SetHeight(metrics_, units, record.lfHeight);
+  SetHeight(metrics_, VerticalUnits(units, face_.measures), record.lfHeight);
   const double toPixels = metrics_.em / units.perEm;
   SetWidth(metrics_, tables, toPixels, record.lfWidth);
   SetLines(metrics_, tables, toPixels);
@@ -200,15 +281,16 @@ void Realization::ComputeMetrics(const LOGFONTA& record) {
 int Realization::SlotFor(const std::string& family) const {
   const auto found = slots_.find(family);
   if (found != slots_.end()) return found->second;
-  GlyphFont loaded =
-      LoadGlyphFont(family, metrics_.em, style_.weight >= kBoldWeight, style_.italic);
-  int slot = -1;
-  if (loaded.raw.isValid()) {
-    slot = int(fonts_.size());
-    fonts_.push_back(std::move(loaded));
-  }
+  const int slot =
+      AddSlot(LoadGlyphFont(family, metrics_.em, style_.weight >= kBoldWeight, style_.italic));
   slots_.emplace(family, slot);
   return slot;
+}
+
+int Realization::AddSlot(GlyphFont loaded) const {
+  if (!loaded.raw.isValid()) return -1;
+  fonts_.push_back(std::move(loaded));
+  return int(fonts_.size()) - 1;
 }
 
 Glyph Realization::Placed(int slot, uint32_t index) const {
@@ -237,10 +319,37 @@ bool Realization::GlyphIn(int slot, char32_t character, Glyph* glyph) const {
   return true;
 }
 
+// The face's missing-glyph box. Some files leave their box empty (Liberation Serif in every
+// style, Liberation Sans in its italics, Standard Symbols PS): the box then comes from the
+// family's upright face of the same weight, else from the first fallback face that has one (for
+// a symbol face, its table's families), so that every style shows one.
 Glyph Realization::MissingGlyph() const {
-  Glyph glyph = Placed(0, 0);
-  if (glyph.advance == 0) glyph.advance = std::max(1, int(std::lround(metrics_.em / 2)));
-  return glyph;
+  if (!missingGlyph_) {
+    missingGlyph_ = Placed(BoxSlot(), 0);
+    if (missingGlyph_->advance == 0)
+      missingGlyph_->advance = std::max(1, int(std::lround(metrics_.em / 2)));
+  }
+  return *missingGlyph_;
+}
+
+int Realization::BoxSlot() const {
+  auto inked = [this](int slot) { return slot >= 0 && HasInk(fonts_[size_t(slot)].raw, 0); };
+  if (inked(0)) return 0;
+  if (face_.kind == FaceKind::kText) {
+    if (style_.italic) {
+      const int upright =
+          AddSlot(LoadGlyphFont(face_.family, metrics_.em, style_.weight >= kBoldWeight, false));
+      if (inked(upright)) return upright;
+    }
+    for (const std::string& family : FallbackFamiliesFor(0, face_.charset)) {
+      if (const int slot = SlotFor(family); inked(slot)) return slot;
+    }
+  } else if (face_.kind == FaceKind::kSymbolTable) {
+    for (std::string_view family : fonts::kSymbolFamilies) {
+      if (const int slot = SlotFor(std::string(family)); inked(slot)) return slot;
+    }
+  }
+  return 0;
 }
 
 Glyph Realization::ForCharacter(char32_t character) const {
@@ -283,9 +392,11 @@ Glyph Realization::LookUpSymbolCode(uint8_t code) const {
   if (face_.kind == FaceKind::kInstalledSymbol) {
     return GlyphIn(0, char32_t(0xF000 + code), &glyph) ? glyph : MissingGlyph();
   }
+  // The clone's character map is keyed by the codes themselves.
+  if (readByCode_ && GlyphIn(0, char32_t(code), &glyph)) return glyph;
   const char32_t character = fonts::SymbolToUnicode(face_.symbolFace, code);
   if (character == 0) return MissingGlyph();
-  for (std::string_view family : kSymbolFamilies) {
+  for (std::string_view family : fonts::kSymbolFamilies) {
     if (GlyphIn(SlotFor(std::string(family)), character, &glyph)) return glyph;
   }
   return MissingGlyph();

@@ -1,11 +1,16 @@
 // TextOutA, DrawTextA and the text queries of a device context.
 #include <QColor>
+#include <QString>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
+#include "platform/gdi/internal/face_name.h"
 #include "platform/gdi/internal/image_dc.h"
 #include "platform/gdi/internal/objects.h"
 #include "platform/gdi/internal/text_run.h"
@@ -47,19 +52,38 @@ std::u32string CharactersOf(std::string_view utf8) {
 }
 
 // The mnemonic-prefix rule of DrawTextA: "&x" is x (marked), "&&" is "&", a final "&" nothing.
-std::string WithoutPrefixes(const char* bytes, size_t length, int* markedIndex) {
+std::string WithoutPrefixes(std::string_view bytes, int* markedIndex) {
   std::string visible;
   *markedIndex = -1;
-  for (size_t i = 0; i < length; ++i) {
+  for (size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] != '&') {
       visible.push_back(bytes[i]);
       continue;
     }
-    if (++i == length) break;
+    if (++i == bytes.size()) break;
     if (bytes[i] != '&') *markedIndex = int(visible.size());
     visible.push_back(bytes[i]);
   }
   return visible;
+}
+
+// DrawTextA's lines: CR LF, a lone CR and a lone LF each end one, unless DT_SINGLELINE.
+std::vector<std::string_view> LinesOf(std::string_view bytes, UINT format) {
+  if ((format & DT_SINGLELINE) != 0) return {bytes};
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+    lines.push_back(bytes.substr(start, i - start));
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  lines.push_back(bytes.substr(start));
+  return lines;
+}
+
+LONG SaturatingAdd(LONG base, int64_t amount) {
+  return LONG(std::clamp<int64_t>(int64_t(base) + amount, INT32_MIN, INT32_MAX));
 }
 
 const uint8_t* AsBytes(const char* bytes) { return reinterpret_cast<const uint8_t*>(bytes); }
@@ -82,22 +106,30 @@ int DrawTextA(HDC dc, const char* bytes, int count, RECT* rect, UINT format) {
   size_t length = 0;
   if (!ReadCount(bytes, count, &length)) return 0;
   const Realization& font = context->Font().realization();
-  int marked = -1;
-  const std::string visible = WithoutPrefixes(bytes, length, &marked);
-  const std::vector<Glyph> glyphs =
-      internal::GlyphsForBytes(font, AsBytes(visible.data()), visible.size());
   const int height = font.metrics().height;
-  if ((format & DT_CALCRECT) != 0) {
-    // Saturating: a rectangle far to the right must not wrap around.
-    rect->right =
-        LONG(std::min<int64_t>(int64_t(rect->left) + internal::RunWidth(glyphs), INT32_MAX));
-    rect->bottom = LONG(std::min<int64_t>(int64_t(rect->top) + height, INT32_MAX));
-    return height;
+  const bool calculate = (format & DT_CALCRECT) != 0;
+  int64_t widest = 0, top = 0;
+  for (std::string_view line : LinesOf(std::string_view(bytes, length), format)) {
+    int marked = -1;
+    const std::string visible =
+        (format & DT_NOPREFIX) != 0 ? std::string(line) : WithoutPrefixes(line, &marked);
+    const std::vector<Glyph> glyphs =
+        internal::GlyphsForBytes(font, AsBytes(visible.data()), visible.size());
+    widest = std::max<int64_t>(widest, internal::RunWidth(glyphs));
+    // Drawing: each line from the rectangle's left, the glyph after a single "&" underlined. A
+    // marked glyph in a double-byte text is only approximately placed: marks are byte indexes.
+    if (!calculate &&
+        !Paint(*context, rect->left, SaturatingAdd(rect->top, top), font, glyphs, marked))
+      return 0;
+    top += height;
   }
-  // Drawing: one line from the rectangle's top left; the glyph after a single "&" underlined.
-  // A marked glyph in a double-byte text is only approximately placed: marks are byte indexes.
-  if (!Paint(*context, rect->left, rect->top, font, glyphs, marked)) return 0;
-  return height;
+  const int textHeight = int(std::min<int64_t>(top, INT32_MAX));
+  if (calculate) {
+    // Saturating: a rectangle far to the right must not wrap around.
+    rect->right = SaturatingAdd(rect->left, widest);
+    rect->bottom = SaturatingAdd(rect->top, textHeight);
+  }
+  return textHeight;
 }
 
 BOOL GetTextExtentPoint32A(HDC dc, const char* bytes, int count, SIZE* size) {
@@ -145,18 +177,10 @@ BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics) {
 int GetTextFaceA(HDC dc, int size, char* name) {
   DeviceContext* context = FindDC(dc);
   if (context == nullptr) return 0;
-  const std::u32string face = codepage::Utf8ToUtf32(context->Font().realization().face().faceName);
-  std::string bytes;
-  if (name == nullptr)
-    return int(codepage::UnicodeToBytes(codepage::SystemCodePage(), face).size()) + 1;
+  const std::string& face = context->Font().realization().face().faceName;
+  if (name == nullptr) return int(internal::FaceNameBytes(face, SIZE_MAX).size()) + 1;
   if (size <= 0) return 0;
-  // Whole characters only, so a cut name never ends in half of a double-byte character.
-  for (char32_t character : face) {
-    const std::string more =
-        codepage::UnicodeToBytes(codepage::SystemCodePage(), std::u32string_view(&character, 1));
-    if (bytes.size() + more.size() > size_t(size - 1)) break;
-    bytes += more;
-  }
+  const std::string bytes = internal::FaceNameBytes(face, size_t(size - 1));
   std::memcpy(name, bytes.data(), bytes.size());
   name[bytes.size()] = '\0';
   return int(bytes.size()) + 1;
@@ -173,7 +197,10 @@ bool DescribeFont(HFONT font, RealizedFont* out) {
   internal::FontObject* object = internal::FindFont(font);
   if (object == nullptr || out == nullptr) return false;
   const Realization& realization = object->realization();
-  out->family = realization.font(0).raw.familyName().toStdString();
+  // The toolkit tells apart families of one name from several foundries as "Name [Foundry]".
+  QString family = realization.font(0).raw.familyName();
+  if (family.endsWith(u']') && family.contains(u" [")) family.truncate(family.lastIndexOf(u" ["));
+  out->family = family.toStdString();
   out->charset = realization.face().charset;
   out->symbolFace = realization.face().kind == internal::FaceKind::kSymbolTable
                         ? realization.face().faceName

@@ -31,8 +31,6 @@ const std::array<char32_t, 256>& SingleByteTable(int codePage) {
   return table;
 }
 
-bool IsDoubleByte(int codePage) { return codePage == 932 || codePage == 950; }
-
 std::vector<Glyph> GlyphsForSymbolBytes(const Realization& font, const uint8_t* bytes,
                                         size_t count) {
   std::vector<Glyph> glyphs;
@@ -121,7 +119,7 @@ int PenBefore(std::span<const Glyph> glyphs, size_t index) {
 std::vector<Glyph> GlyphsForBytes(const Realization& font, const uint8_t* bytes, size_t count) {
   if (IsSymbolKind(font)) return GlyphsForSymbolBytes(font, bytes, count);
   const int codePage = codepage::CodePageForCharset(font.face().charset);
-  if (IsDoubleByte(codePage))
+  if (codepage::IsDoubleByteCodePage(codePage))
     return GlyphsForCharacters(font, codepage::BytesToUnicode(codePage, bytes, count));
   const std::array<char32_t, 256>& table = SingleByteTable(codePage);
   std::vector<Glyph> glyphs;

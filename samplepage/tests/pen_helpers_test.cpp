@@ -198,3 +198,60 @@ INSTANTIATE_TEST_SUITE_P(SystemCodePages, WingdingsPairs,
 
 }  // namespace
 }  // namespace samplepage_test
+
+namespace samplepage_test {
+namespace {
+
+QRect BoxOfColor(const QImage& image, gdi::COLORREF color) {
+  const QRgb wanted = qRgb(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF)) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// The window's font is the Japanese face at 15.75 pt, a 21-pixel em, whose line is its em.
+TEST_F(SamplePageTest, TheFirstLineOfThePageIsOneLineOfTheDesignFont) {
+  form_.CrLf();
+  EXPECT_EQ(form_.CurrentY(), 21.0f);
+  EXPECT_EQ(NewReference().LineHeight("ＭＳ Ｐゴシック"), 21);
+}
+
+// Symbol's marks at 18.9 pt (a 25-pixel em) are as wide as its clone makes them (0.753 em: 19
+// pixels) and stand on their own baseline, raised 6 pixels with the mark's cell: they no
+// longer hang below the hands' baseline.
+TEST_F(SamplePageTest, SuitMarksAreTheFacesWidthAndStandOnTheirBaseline) {
+  form_.CrLf();
+  const int lineTop = int(form_.CurrentY());
+  form_.SetFontName("Symbol");
+  form_.SetFontSize(kMarkSize);
+  gdi::TEXTMETRICA mark;
+  ASSERT_TRUE(gdi::GetTextMetricsA(form_.hDC(), &mark));
+  form_.SetFontName("Courier New");
+  form_.SetFontSize(kDesignSize);
+  gdi::TEXTMETRICA hands;
+  ASSERT_TRUE(gdi::GetTextMetricsA(form_.hDC(), &hands));
+  const int markBaseline = lineTop - 6 + mark.tmAscent;
+  const int handsBaseline = lineTop + hands.tmAscent;
+
+  form_.SetFontName("ＭＳ Ｐゴシック");
+  form_.DspCards();
+  int previousRight = 0;
+  for (gdi::COLORREF color : {0x400000u, 0x0000FFu, 0xFF00FFu, 0x00A000u}) {
+    SCOPED_TRACE(std::to_string(color));
+    const QRect ink = BoxOfColor(Page(), color);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GT(ink.left(), previousRight);
+    previousRight = ink.right();
+    EXPECT_NEAR(ink.bottom() + 1, markBaseline, 1);
+    EXPECT_LE(ink.bottom() + 1, handsBaseline);
+    EXPECT_LE(ink.width(), 19);
+    EXPECT_GE(ink.width(), 9);
+  }
+  Reference reference = NewReference();
+  EXPECT_EQ(reference.Bytes({"Symbol", kMarkSize}, 0, 0, "\xA7"), 19);
+}
+
+}  // namespace
+}  // namespace samplepage_test

@@ -11,9 +11,7 @@ namespace fonts {
 enum class SymbolFace : uint8_t { kSymbol, kWingdings, kWingdings2, kWingdings3, kWebdings };
 inline constexpr int kSymbolFaceCount = 5;
 
-// The canonical name of a symbol face ("Wingdings 2").
-std::string_view SymbolFaceName(SymbolFace face);
-// The symbol face a name stands for, compared without regard to letter case; false if none.
+// The symbol face a name stands for (names compared as SameFaceName does); false if none.
 bool SymbolFaceByName(std::string_view name, SymbolFace* face);
 
 // The character that `code` stands for in `face`, or 0 when the code has none (the missing-glyph

@@ -1,13 +1,13 @@
 // Platform-internal: which face realizes a font request. The character set outweighs the face
 // name, as in GDI's mapper: a face that does not serve the requested set gives way to that set's
-// default face. Names match without regard to letter case.
+// default face. The faces and their stand-ins are platform/fonts' face table.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "platform/fonts/internal/symbol_tables.h"
+#include "platform/fonts/internal/face_table.h"
 #include "platform/gdi/gdi.h"
 
 namespace gdi::internal {
@@ -24,6 +24,11 @@ struct FaceChoice {
   std::string faceName;            // the face as the font reports it, e.g. "Wingdings" (UTF-8)
   uint8_t charset = ANSI_CHARSET;  // 0, 2, 128 or 136
   fonts::SymbolFace symbolFace = fonts::SymbolFace::kSymbol;  // for kSymbolTable
+  // kSymbolTable: `family` is the face's clone keyed by its own codes (byte b is the glyph its
+  // character map gives for b); the codes it lacks go through the table.
+  bool readByCode = false;
+  // The real face's vertical measures, for a stand-in whose own differ; else not Known().
+  fonts::RealMeasures measures;
 };
 
 // lfFaceName as text: the bytes up to the first NUL (at most 31 when there is none) read in the
@@ -39,9 +44,5 @@ void ForgetInstalledFamilies();
 // The stand-ins that per-glyph fallback tries, first for Japanese text.
 std::string JapaneseFallbackFamily();
 std::string ChineseFallbackFamily();
-
-// The families the symbol faces' tables are drawn from, in order of preference.
-inline constexpr std::string_view kSymbolFamilies[] = {"Symbola", "Noto Sans Symbols2",
-                                                       "Noto Sans Symbols", "DejaVu Sans"};
 
 }  // namespace gdi::internal

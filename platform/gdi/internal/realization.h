@@ -10,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -74,11 +75,14 @@ class Realization {
   Glyph LookUpSymbolCode(uint8_t code) const;
   bool GlyphIn(int slot, char32_t character, Glyph* glyph) const;
   int SlotFor(const std::string& family) const;  // loads the family at this size; -1 if absent
+  int AddSlot(GlyphFont loaded) const;           // its slot; -1 if it did not load
   Glyph MissingGlyph() const;
+  int BoxSlot() const;  // the slot whose glyph 0 is the box drawn for a missing glyph
   Glyph Placed(int slot, uint32_t index) const;
 
   FaceChoice face_;
   FontStyle style_;
+  bool readByCode_ = false;  // symbol codes are looked up in slot 0's own character map
   CellMetrics metrics_;
   // Grown lazily by lookups; a deque keeps references to earlier fonts valid.
   mutable std::deque<GlyphFont> fonts_;
@@ -86,6 +90,7 @@ class Realization {
   mutable std::unordered_map<char32_t, Glyph> characters_;
   mutable std::array<Glyph, 256> symbolCodes_{};
   mutable std::array<bool, 256> symbolCodeKnown_{};
+  mutable std::optional<Glyph> missingGlyph_;
 };
 
 // The shared realization of a record (from the cache, or made now).

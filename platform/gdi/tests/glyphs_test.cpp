@@ -43,10 +43,13 @@ TEST_F(Glyphs, WingdingsLastCodeDrawsTheSquaredPlus) {
 }
 
 TEST_F(Glyphs, SymbolIsGreekInItsOwnSetAndLatinInTheWesternSet) {
+  // Symbol's clone keys its glyphs by Symbol's codes: its glyph for "a" is the alpha.
   Use(Record("Symbol", 32, gdi::SYMBOL_CHARSET));
   const QImage symbolA = DrawBytes("a");
+  Use(Record("Standard Symbols PS", 32));
+  EXPECT_EQ(symbolA, DrawBytes("a"));
   Use(Record("Symbola", 32));
-  EXPECT_EQ(symbolA, DrawText("α"));
+  EXPECT_NE(symbolA, DrawText("a"));
 
   Use(Record("Symbol", 32, gdi::ANSI_CHARSET));
   const QImage westernA = DrawBytes("a");
@@ -56,14 +59,17 @@ TEST_F(Glyphs, SymbolIsGreekInItsOwnSetAndLatinInTheWesternSet) {
 }
 
 TEST_F(Glyphs, CodesWithoutACharacterDrawTheMissingGlyphBox) {
-  // Symbol leaves 0x7F-0x9F and 0xFF without a character; they all draw the same box, which is
-  // ink.
+  // Symbol leaves 0x7F-0x9F (but 0x80, its clone's) and 0xFF without a character; they all draw
+  // the same box, which is ink. The clone's own box is empty: the box is Symbola's.
   Use(Record("Symbol", 32, gdi::SYMBOL_CHARSET));
-  const QImage unassigned = DrawBytes("\x80");
+  const QImage unassigned = DrawBytes("\x7F");
   const QImage alsoUnassigned = DrawBytes("\x90");
   EXPECT_FALSE(InkBox(unassigned).isEmpty());
   EXPECT_EQ(unassigned, alsoUnassigned);
   EXPECT_NE(unassigned, DrawBytes("a"));
+  // The clone's cell is its em, so Symbola at that em draws the same box.
+  Use(Record("Symbola", -32, gdi::ANSI_CHARSET));
+  EXPECT_EQ(InkBox(unassigned).size(), InkBox(DrawText("\U0010FFFD")).size());
 }
 
 TEST_F(Glyphs, OrdinaryTextInksInsideItsCellBoxAtTheOrigin) {
@@ -90,17 +96,23 @@ TEST_F(Glyphs, OrdinaryTextInksInsideItsCellBoxAtTheOrigin) {
 TEST_F(Glyphs, EveryCodeInksNearItsCellBox) {
   std::string allCodes;
   for (int code = 0x20; code <= 0xFF; ++code) allCodes.push_back(char(code));
-  const gdi::LOGFONTA records[] = {Record("Arial", 19),       Record("Times New Roman", 14),
-                                   Record("Courier New", 22), Record("Wingdings", 32, 2),
-                                   Record("Webdings", 19, 2), Record("Symbol", 19, 2)};
-  for (const gdi::LOGFONTA& record : records) {
+  // Symbol's cell is its clone's em (ascent 0.75, descent 0.25), which its tallest signs (the
+  // parts of the integral and the radical) pass by about a quarter of an em above.
+  struct Case {
+    gdi::LOGFONTA record;
+    int above = 2, below = 2;
+  };
+  const Case cases[] = {{Record("Arial", 19)},       {Record("Times New Roman", 14)},
+                        {Record("Courier New", 22)}, {Record("Wingdings", 32, 2)},
+                        {Record("Webdings", 19, 2)}, {Record("Symbol", 19, 2), 6, 3}};
+  for (const auto& [record, above, below] : cases) {
     Use(record);
     const int height = Metrics().tmHeight;
     for (size_t start = 0; start < allCodes.size(); start += 8) {
       const std::string run = allCodes.substr(start, 8);
-      const QRect ink = InkBox(DrawBytes(run, 13, 21));
-      const QRect cell(13, 21, Width(run), height);
-      EXPECT_TRUE(cell.adjusted(-2, -2, 2, 2).contains(ink))
+      const QRect ink = InkBox(DrawBytes(run, 13, 40));
+      const QRect cell(13, 40, Width(run), height);
+      EXPECT_TRUE(cell.adjusted(-2, -above, 2, below).contains(ink))
           << record.lfFaceName << " codes from " << start + 0x20 << ": ink " << ink.x() << ","
           << ink.y() << " " << ink.width() << "x" << ink.height() << " cell " << cell.width() << "x"
           << cell.height();

@@ -59,3 +59,41 @@ TEST_F(InstalledSymbolFont, CodeBDrawsTheGlyphOfF000PlusB) {
 }
 
 }  // namespace
+
+namespace {
+
+// A real "Symbol" installed wins over its clone; the font is taken away again afterwards, and
+// the odd height keeps its realizations apart from every other test's.
+class InstalledRealSymbol : public gdi_test::DrawingTest {
+ protected:
+  static void SetUpTestSuite() {
+    directory_ = new QTemporaryDir;
+    const QString path = directory_->filePath("symbol.ttf");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(gdi_test::TinySymbolFont("Symbol"));
+    file.close();
+    id_ = QFontDatabase::addApplicationFont(path);
+    ASSERT_GE(id_, 0);
+    gdi::internal::ForgetInstalledFamilies();
+  }
+  static void TearDownTestSuite() {
+    QFontDatabase::removeApplicationFont(id_);
+    gdi::internal::ForgetInstalledFamilies();
+    delete directory_;
+  }
+  static inline QTemporaryDir* directory_ = nullptr;
+  static inline int id_ = -1;
+};
+
+TEST_F(InstalledRealSymbol, WinsOverItsClone) {
+  gdi::HFONT font = Use(Record("Symbol", 97, gdi::SYMBOL_CHARSET));
+  gdi::diagnostics::RealizedFont realized;
+  ASSERT_TRUE(gdi::diagnostics::DescribeFont(font, &realized));
+  EXPECT_EQ(realized.family, "Symbol");
+  EXPECT_EQ(realized.symbolFace, "");  // its own glyphs, read through U+F000 + b
+  const QRect square = InkBox(DrawBytes("A", 20, 5));
+  EXPECT_NEAR(square.width(), 0.5 * 97, 2);  // the tiny font's square, 500 of 1000 units
+}
+
+}  // namespace

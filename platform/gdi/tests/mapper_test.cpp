@@ -28,6 +28,8 @@ gdi::diagnostics::RealizedFont Describe(const gdi::LOGFONTA& record) {
 
 // "ＭＳ Ｐゴシック" and "MingLiU" as the system code page (932) spells them.
 const std::string kJapaneseFace = "\x82\x6C\x82\x72 \x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E";
+// "ＭＳ ゴシック".
+const std::string kJapaneseFixedFace = "\x82\x6C\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4E";
 
 struct MapperCase {
   std::string face;
@@ -38,8 +40,10 @@ struct MapperCase {
 };
 
 void PrintTo(const MapperCase& c, std::ostream* out) {
-  *out << (c.face == kJapaneseFace ? std::string("MS PGothic") : c.face) << " in "
-       << int(c.charset);
+  const std::string face = c.face == kJapaneseFace        ? std::string("MS PGothic (932)")
+                           : c.face == kJapaneseFixedFace ? std::string("MS Gothic (932)")
+                                                          : c.face;
+  *out << face << " in " << int(c.charset);
 }
 
 // Face names are bytes in the system code page; these tests spell them for 932.
@@ -73,11 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
         MapperCase{"Wingdings 2", 2, "Symbola", 2, "Wingdings 2"},
         MapperCase{"Wingdings 3", 2, "Symbola", 2, "Wingdings 3"},
         MapperCase{"Webdings", 2, "Symbola", 2, "Webdings"},
-        MapperCase{"Symbol", 2, "Symbola", 2, "Symbol"},
+        // Symbol from its metric clone, which is keyed by Symbol's own codes.
+        MapperCase{"Symbol", 2, "Standard Symbols PS", 2, "Symbol"},
         // The charset outweighs the face.
         MapperCase{"Symbol", 0, "Liberation Sans", 0, ""},
         MapperCase{"wingdings", 0, "Liberation Sans", 0, ""},
-        MapperCase{"Arial", 2, "Symbola", 2, "Symbol"},
+        MapperCase{"Arial", 2, "Standard Symbols PS", 2, "Symbol"},
         MapperCase{"Arial", 128, "IPAPGothic", 128, ""},
         MapperCase{"Arial", 136, "AR PL UMing TW", 136, ""},
         // Faces that serve two sets.
@@ -85,15 +90,25 @@ INSTANTIATE_TEST_SUITE_P(
         MapperCase{kJapaneseFace, 0, "IPAPGothic", 0, ""},
         MapperCase{"MingLiU", 136, "AR PL UMing TW", 136, ""},
         MapperCase{"MingLiU", 0, "AR PL UMing TW", 0, ""},
+        // The fixed-pitch sister of the Japanese face, and both under their English names.
+        MapperCase{kJapaneseFixedFace, 128, "IPAGothic", 128, ""},
+        MapperCase{"MS Gothic", 128, "IPAGothic", 128, ""},
+        MapperCase{"ms pgothic", 0, "IPAPGothic", 0, ""},
         // Unknown faces take their charset's default face; installed ones are used as they are.
         MapperCase{"No Such Face", 0, "Liberation Sans", 0, ""},
-        MapperCase{"No Such Face", 2, "Symbola", 2, "Symbol"},
+        MapperCase{"No Such Face", 2, "Standard Symbols PS", 2, "Symbol"},
         MapperCase{"", 128, "IPAPGothic", 128, ""},
         MapperCase{"DejaVu Serif", 0, "DejaVu Serif", 0, ""},
         MapperCase{"dejavu serif", 0, "DejaVu Serif", 0, ""},
         MapperCase{"IPAPGothic", 128, "IPAPGothic", 128, ""},
-        // DEFAULT_CHARSET is the face's own set; a set we cannot draw reads as Western.
+        // DEFAULT_CHARSET is the face's own set, for installed faces the mapper does not know
+        // too; a set we cannot draw reads as Western.
         MapperCase{"Wingdings", 1, "Symbola", 2, "Wingdings"},
+        MapperCase{kJapaneseFace, 1, "IPAPGothic", 128, ""},
+        MapperCase{"DejaVu Serif", 1, "DejaVu Serif", 0, ""},
+        MapperCase{"Liberation Sans", 1, "Liberation Sans", 0, ""},
+        MapperCase{"IPAPGothic", 1, "IPAPGothic", 128, ""},
+        MapperCase{"No Such Face", 1, "IPAPGothic", 128, ""},
         MapperCase{"Arial", 238, "Liberation Sans", 0, ""}));
 
 TEST(MapperRecord, FaceEndsAtItsNulWhateverFollows) {
@@ -103,6 +118,13 @@ TEST(MapperRecord, FaceEndsAtItsNulWhateverFollows) {
   const gdi::diagnostics::RealizedFont realized = Describe(record);
   EXPECT_EQ(realized.symbolFace, "Wingdings");
   EXPECT_EQ(realized.cellHeight, 32);
+}
+
+TEST(MapperRecord, AFinalHalfOfADoubleByteCharacterIsDropped) {
+  const codepage::SystemCodePageScope japanese(932);
+  EXPECT_EQ(Describe(Record("WingDings\x82", 32, gdi::SYMBOL_CHARSET)).symbolFace, "Wingdings");
+  // A whole pair stays part of the name: "Wingdings" and a full-width space is another face.
+  EXPECT_EQ(Describe(Record("Wingdings\x81\x40", 32, gdi::SYMBOL_CHARSET)).symbolFace, "Symbol");
 }
 
 TEST(MapperRecord, DamagedFaceNamesFallToTheCharsetDefault) {

@@ -1,6 +1,7 @@
 // DrawTextA's measure, the cell metrics, lfWidth, and the styles drawn on top of the glyphs.
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QImage>
 #include <QRawFont>
@@ -88,6 +89,56 @@ TEST_F(Measure, DrawTextWithoutCalcRectDrawsTheLineWithItsMnemonicUnderlined) {
   const QImage plain = DrawBytes("Go", 10, 10);
   EXPECT_NE(withMark, plain);
   EXPECT_TRUE(QRect(10, 10, Width("Go"), 19).contains(InkBox(withMark)));
+}
+
+TEST_F(Measure, NoPrefixDrawsAndMeasuresEveryAmpersand) {
+  Use(Record("Arial", 19));
+  for (std::string_view text : {"&x", "a&&b", "ab&", "R&&D &Go"}) {
+    gdi::RECT rect{5, 7, 5, 7};
+    gdi::DrawTextA(dc_, text.data(), int(text.size()), &rect, gdi::DT_CALCRECT | gdi::DT_NOPREFIX);
+    EXPECT_EQ(rect.right - rect.left, Width(text)) << text;
+    Clear();
+    gdi::RECT drawn{10, 10, 300, 60};
+    gdi::DrawTextA(dc_, text.data(), int(text.size()), &drawn, gdi::DT_NOPREFIX);
+    const QImage picture = image_.copy();
+    EXPECT_EQ(picture, DrawBytes(text, 10, 10)) << text;
+  }
+}
+
+TEST_F(Measure, LineBreaksStartNewLines) {
+  Use(Record("Arial", 19));
+  struct Case {
+    std::string_view text;
+    std::string_view widest;
+    int lines;
+  };
+  const Case cases[] = {{"ab\r\ncdef", "cdef", 2},
+                        {"wide line\r\nx\r\ny", "wide line", 3},
+                        {"a\nb\rc", "a", 3},
+                        {"&Open\r\n&&", "Open", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text));
+    const gdi::RECT rect = CalcRect(c.text);
+    EXPECT_EQ(rect.right - rect.left, Width(c.widest));
+    EXPECT_EQ(rect.bottom - rect.top, c.lines * 19);
+  }
+  // Drawn, each line starts at the left edge one cell below the last; no box for the break.
+  Clear();
+  gdi::RECT rect{10, 10, 300, 100};
+  EXPECT_EQ(gdi::DrawTextA(dc_, "ab\r\ncd", 6, &rect, 0), 38);
+  const QImage twoLines = image_.copy();
+  Clear();
+  gdi::TextOutA(dc_, 10, 10, "ab", 2);
+  gdi::TextOutA(dc_, 10, 29, "cd", 2);
+  EXPECT_EQ(twoLines, image_);
+  // A single line keeps its breaks as characters.
+  const gdi::RECT single = [&] {
+    gdi::RECT r{0, 0, 0, 0};
+    gdi::DrawTextA(dc_, "ab\r\ncd", 6, &r, gdi::DT_CALCRECT | gdi::DT_SINGLELINE);
+    return r;
+  }();
+  EXPECT_EQ(single.bottom, 19);
+  EXPECT_EQ(single.right, Width("ab\r\ncd"));
 }
 
 TEST_F(Measure, CellHeightAndAscentFollowTheRequest) {
@@ -218,6 +269,63 @@ TEST_F(Styles, UnderlineAndStrikeoutRunAcrossTheWholeRunInsideTheCell) {
     else
       EXPECT_LT(fullRow, baseline);
     EXPECT_NE(lined, plain);
+  }
+}
+
+// Every style draws the face's missing-glyph box for a code the face lacks, though some
+// styles' files leave their own box empty (Liberation's italics).
+TEST_F(Styles, EveryStyleDrawsTheMissingGlyphBox) {
+  for (const char* face : {"Arial", "Times New Roman", "Courier New"}) {
+    for (int weight : {400, 700}) {
+      for (bool italic : {false, true}) {
+        SCOPED_TRACE(std::string(face) + " " + std::to_string(weight) + (italic ? " italic" : ""));
+        Use(Styled(face, weight, italic));
+        for (const char* code : {"\x7F", "\x81", "\x8D", "\x8F", "\x90", "\x9D"}) {
+          const QImage box = DrawBytes(code);
+          EXPECT_GT(InkPixels(box), 20) << int(uint8_t(code[0]));
+          EXPECT_TRUE(QRect(10, 10, Width(code), 32).contains(InkBox(box)));
+        }
+      }
+    }
+  }
+}
+
+// As in GDI, the stroke's top is the face's underline position below the baseline and its
+// thickness the face's, both from the post table scaled to the em.
+TEST_F(Styles, UnderlineTopIsTheFacesUnderlinePositionBelowTheBaseline) {
+  struct Case {
+    const char* face;
+    const char* file;
+    gdi::LONG height;
+  };
+  for (const Case& c :
+       {Case{"Times New Roman", "Liberation Serif", -21}, Case{"Arial", "Liberation Sans", -32},
+        Case{"Arial", "Liberation Sans", 19}, Case{"Courier New", "Liberation Mono", -40}}) {
+    SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.height));
+    gdi::LOGFONTA record = Record(c.face, c.height);
+    record.lfUnderline = 1;
+    Use(record);
+    const gdi::TEXTMETRICA metrics = Metrics();
+    QRawFont file = QRawFont::fromFont(QFont(c.file));
+    ASSERT_TRUE(file.isValid());
+    const QByteArray post = file.fontTable("post");
+    ASSERT_GE(post.size(), 12);
+    auto s16 = [&](int at) {
+      return int(int16_t((uint8_t(post[at]) << 8) | uint8_t(post[at + 1])));
+    };
+    const double em = c.height < 0
+                          ? -c.height
+                          : c.height * file.unitsPerEm() / (file.ascent() + file.descent()) *
+                                file.pixelSize() / file.unitsPerEm();
+    const double toPixels = em / file.unitsPerEm();
+    const int top = 10 + metrics.tmAscent + int(std::lround(-s16(8) * toPixels));
+    const int thickness = std::max(1, int(std::lround(s16(10) * toPixels)));
+    // The rows that are ink all across "__" drawn underlined but not in the space run.
+    const QImage lined = DrawBytes("   ", 10, 10);
+    const QRect stroke = InkBox(lined);
+    EXPECT_EQ(stroke.top(), top);
+    EXPECT_EQ(stroke.height(), thickness);
+    EXPECT_EQ(stroke.width(), Width("   "));
   }
 }
 

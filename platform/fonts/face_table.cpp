@@ -1,0 +1,69 @@
+#include "platform/fonts/internal/face_table.h"
+
+#include <QString>
+#include <vector>
+
+namespace fonts {
+
+namespace {
+
+// "ＭＳ Ｐゴシック" and "ＭＳ ゴシック" have no internal leading: ascent and descent are 220 and 36
+// of their 256 units, so the cell is the em. Their stand-ins' cells are about 1.08 em.
+constexpr RealMeasures kMsGothicMeasures{256, 220, 36};
+
+// clang-format off
+constexpr FaceEntry kFaces[] = {
+  // name                    charsets                        stand-in            symbol table                code stand-in          real measures
+  {"Microsoft Sans Serif",   {kWesternSet, kNoSet},          "Liberation Sans",  {},                         {},                    {}},
+  {"Arial",                  {kWesternSet, kNoSet},          "Liberation Sans",  {},                         {},                    {}},
+  {"Courier New",            {kWesternSet, kNoSet},          "Liberation Mono",  {},                         {},                    {}},
+  {"Times New Roman",        {kWesternSet, kNoSet},          "Liberation Serif", {},                         {},                    {}},
+  {"Verdana",                {kWesternSet, kNoSet},          "DejaVu Sans",      {},                         {},                    {}},
+  {"ＭＳ Ｐゴシック",        {kJapaneseSet, kWesternSet},    "IPAPGothic",       {},                         {},                    kMsGothicMeasures},
+  {"ＭＳ ゴシック",          {kJapaneseSet, kWesternSet},    "IPAGothic",        {},                         {},                    kMsGothicMeasures},
+  {"MS PGothic",             {kJapaneseSet, kWesternSet},    "IPAPGothic",       {},                         {},                    kMsGothicMeasures},
+  {"MS Gothic",              {kJapaneseSet, kWesternSet},    "IPAGothic",        {},                         {},                    kMsGothicMeasures},
+  // The usual Japanese and Traditional Chinese system faces the programs do not name: known
+  // for their character set, so a program that picks one gets the text it expects.
+  {"ＭＳ 明朝",              {kJapaneseSet, kWesternSet},    {},                 {},                         {},                    {}},
+  {"ＭＳ Ｐ明朝",            {kJapaneseSet, kWesternSet},    {},                 {},                         {},                    {}},
+  {"MS Mincho",              {kJapaneseSet, kWesternSet},    {},                 {},                         {},                    {}},
+  {"MS PMincho",             {kJapaneseSet, kWesternSet},    {},                 {},                         {},                    {}},
+  {"MS UI Gothic",           {kJapaneseSet, kWesternSet},    {},                 {},                         {},                    {}},
+  {"MingLiU",                {kChineseBig5Set, kWesternSet}, "AR PL UMing TW",   {},                         {},                    {}},
+  {"PMingLiU",               {kChineseBig5Set, kWesternSet}, {},                 {},                         {},                    {}},
+  {"新細明體",               {kChineseBig5Set, kWesternSet}, {},                 {},                         {},                    {}},
+  {"Symbol",                 {kSymbolSet, kNoSet},           {},                 SymbolFace::kSymbol,        "Standard Symbols PS", {}},
+  {"Wingdings",              {kSymbolSet, kNoSet},           {},                 SymbolFace::kWingdings,     {},                    {}},
+  {"Wingdings 2",            {kSymbolSet, kNoSet},           {},                 SymbolFace::kWingdings2,    {},                    {}},
+  {"Wingdings 3",            {kSymbolSet, kNoSet},           {},                 SymbolFace::kWingdings3,    {},                    {}},
+  {"Webdings",               {kSymbolSet, kNoSet},           {},                 SymbolFace::kWebdings,      {},                    {}},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const FaceEntry> Faces() { return kFaces; }
+
+std::string FaceNameKey(std::string_view name) {
+  return QString::fromUtf8(name.data(), qsizetype(name.size())).toCaseFolded().toStdString();
+}
+
+bool SameFaceName(std::string_view a, std::string_view b) {
+  return FaceNameKey(a) == FaceNameKey(b);
+}
+
+const FaceEntry* FindFace(std::string_view name) {
+  static const std::vector<std::string> folded = [] {
+    std::vector<std::string> names;
+    for (const FaceEntry& face : kFaces) names.push_back(FaceNameKey(face.name));
+    return names;
+  }();
+  const std::string wanted = FaceNameKey(name);
+  for (size_t i = 0; i < folded.size(); ++i) {
+    if (folded[i] == wanted) return &kFaces[i];
+  }
+  return nullptr;
+}
+
+}  // namespace fonts

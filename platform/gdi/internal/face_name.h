@@ -1,0 +1,14 @@
+// Platform-internal: a face name as the system code page spells it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace gdi::internal {
+
+// The UTF-8 face name in the system code page, at most `maxBytes` bytes and cut only between
+// whole characters, so it never ends in half of a double-byte character.
+std::string FaceNameBytes(std::string_view utf8Face, size_t maxBytes);
+
+}  // namespace gdi::internal
