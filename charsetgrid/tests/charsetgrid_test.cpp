@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QTest>
 #include <array>
 #include <string>
@@ -260,10 +261,14 @@ TEST_F(CharsetGrid, TabEntersEachSwitchAtItsChoice) {
   EXPECT_EQ(FocusedName(), "optN(3)") << "the next Tab leaves the switch";
 }
 
-TEST_F(CharsetGrid, TheFaceListShowsWholeEntriesOfItsFontsCell) {
+// The Japanese face's text cell is its em, 16 pixels at 12 pt: the 10 faces fill the box's
+// inside exactly, every one whole and no scroll bar.
+TEST_F(CharsetGrid, TheFaceListShowsEveryFaceWhole) {
   auto* list = test_support::FindWidget<QAbstractItemView>(form, "Box");
   ASSERT_NE(list, nullptr);
   test_support::ExpectWholeEntries(form.ControlNamed("Box"), *list);
+  EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+  EXPECT_EQ(list->indexAt(QPoint(1, list->viewport()->height() - 1)).row(), 9);
 }
 
 TEST_F(CharsetGrid, EndEndsTheProgram) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QTest>
 #include <array>
 #include <string>
@@ -186,10 +187,14 @@ INSTANTIATE_TEST_SUITE_P(
                     CodePageCase{"Cp1252Gothic", 1252, kGothicEntry, "\u00C1"}),
     [](const testing::TestParamInfo<CodePageCase>& info) { return std::string(info.param.label); });
 
-TEST_F(PlainGrid, TheFaceListShowsWholeEntriesOfItsFontsCell) {
+// The Japanese face's text cell is its em, 16 pixels at 12 pt: the 12 faces fill the box's
+// inside exactly, every one whole and no scroll bar.
+TEST_F(PlainGrid, TheFaceListShowsEveryFaceWhole) {
   auto* list = test_support::FindWidget<QAbstractItemView>(form, "box");
   ASSERT_NE(list, nullptr);
   test_support::ExpectWholeEntries(form.ControlNamed("box"), *list);
+  EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+  EXPECT_EQ(list->indexAt(QPoint(1, list->viewport()->height() - 1)).row(), 11);
 }
 
 TEST_F(PlainGrid, TabToEndAndEnterEnds) {
