@@ -261,6 +261,21 @@ TEST_F(CharsetGrid, TabEntersEachSwitchAtItsChoice) {
   EXPECT_EQ(FocusedName(), "optN(3)") << "the next Tab leaves the switch";
 }
 
+// The list has the focus at start; its dotted cue, round the first entry while none is picked,
+// waits for the first key.
+TEST_F(CharsetGrid, TheListsFocusCueWaitsForTheKeyboard) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  auto* list = test_support::FindWidget<QAbstractItemView>(form, "Box");
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->hasFocus());
+  const QImage untouched = test_support::Grab(list);
+  test_support::PressKey(Qt::Key_Shift);
+  const int entry = test_support::LayerCellHeight(form.ControlNamed("Box").ControlFont());
+  EXPECT_EQ(test_support::DottedRectangleAdded(untouched, test_support::Grab(list)),
+            QRect(list->viewport()->pos(), QSize(list->viewport()->width(), entry)));
+  EXPECT_EQ(form.Get<forms::ListBox>("Box").ListIndex(), -1) << "nothing picked by that";
+}
+
 // The Japanese face's text cell is its em, 16 pixels at 12 pt: the 10 faces fill the box's
 // inside exactly, every one whole and no scroll bar.
 TEST_F(CharsetGrid, TheFaceListShowsEveryFaceWhole) {
