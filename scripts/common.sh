@@ -21,6 +21,6 @@ install_missing_packages() {
 # configure_and_build DIR [cmake args...]
 configure_and_build() {
   local dir=$1; shift
-  cmake -S "$repo_root" -B "$repo_root/$dir" -G Ninja "$@" >/dev/null
+  cmake -S "$repo_root" -B "$repo_root/$dir" -G Ninja -DCODEPAGE_WERROR=ON "$@" >/dev/null
   cmake --build "$repo_root/$dir"
 }

@@ -15,6 +15,15 @@ using Bytes = std::vector<uint8_t>;
 
 Bytes BytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
 
+// Built by appending: GCC 12 at -O3 reports a false overlap (-Wrestrict) in an inlined
+// std::string::insert of a literal.
+std::string WithInserted(std::string_view text, size_t at, std::string_view piece) {
+  std::string result;
+  result.reserve(text.size() + piece.size());
+  result.append(text.substr(0, at)).append(piece).append(text.substr(at));
+  return result;
+}
+
 class EntityDecoderTest : public testing::Test {
  protected:
   void SetUp() override { BuildEntityTable(table_); }
@@ -78,15 +87,12 @@ TEST_F(EntityDecoderTest, DecodesNamesAndPlainText) {
 TEST_F(EntityDecoderTest, LoneAmpersandsAndSemicolonsInEveryPosition) {
   const std::string plain = "Hola, que tal";
   for (size_t i = 0; i <= plain.size(); ++i) {
-    std::string withAmpersand = plain;
-    withAmpersand.insert(i, "&");
+    const std::string withAmpersand = WithInserted(plain, i, "&");
     EXPECT_EQ(Decode(withAmpersand), BytesOf(plain)) << withAmpersand;
-    std::string withSemicolon = plain;
-    withSemicolon.insert(i, ";");
+    const std::string withSemicolon = WithInserted(plain, i, ";");
     EXPECT_EQ(Decode(withSemicolon), BytesOf(withSemicolon)) << withSemicolon;
     // A "&" before the ";" makes everything between them a name that matches nothing.
-    std::string withEntity = plain + ";rest";
-    withEntity.insert(i, "&");
+    const std::string withEntity = WithInserted(plain + ";rest", i, "&");
     EXPECT_EQ(Decode(withEntity), BytesOf(plain.substr(0, i) + "rest")) << withEntity;
   }
   const DecodeCase shortCases[] = {

@@ -25,6 +25,11 @@ int CodePageForCharset(uint8_t charset);
 // The ANSI code page of the system: 932 unless the environment variable ANSI_CODEPAGE (read once,
 // at first use) names another usable one; an unusable value prints one line on stderr.
 int SystemCodePage();
+// The command line's choice (--codepage), which wins over ANSI_CODEPAGE: call it before the
+// first use. Returns false, and changes nothing, for a code page the system cannot run on.
+bool UseSystemCodePage(int codePage);
+// The code pages a system can run on, for messages: "932, 1252, 950".
+std::string UsableSystemCodePages();
 // Tests compare both systems in one process; programs never call this.
 void SetSystemCodePageForTesting(int codePage);
 // A Windows code page this platform can convert: 932, 950, 1252 and kSymbol. The functions

@@ -14,6 +14,8 @@ namespace {
 constexpr int kTargetSystemCodePage = 932;
 
 std::atomic<int> systemCodePage{kTargetSystemCodePage};
+// Set by the command line before the first use; then the environment is not read.
+std::atomic<int> chosenCodePage{0};
 
 // A code page the system can run on: the symbol "code page" converts, but is no system's.
 bool IsUsableAsSystemCodePage(int codePage) {
@@ -49,6 +51,7 @@ std::string SupportedList() {
 }
 
 int ReadFromEnvironment() {
+  if (const int chosen = chosenCodePage.load()) return chosen;
   const char* value = std::getenv("ANSI_CODEPAGE");
   if (!value || !*value) return kTargetSystemCodePage;
   const int codePage = ParseCodePage(value);
@@ -74,6 +77,15 @@ void ReadEnvironmentOnce() {
 int SystemCodePage() {
   ReadEnvironmentOnce();
   return systemCodePage.load(std::memory_order_relaxed);
+}
+
+std::string UsableSystemCodePages() { return SupportedList(); }
+
+bool UseSystemCodePage(int codePage) {
+  if (!IsUsableAsSystemCodePage(codePage)) return false;
+  chosenCodePage.store(codePage);
+  systemCodePage.store(codePage);
+  return true;
 }
 
 void SetSystemCodePageForTesting(int codePage) {

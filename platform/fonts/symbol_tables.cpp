@@ -1,12 +1,12 @@
 #include "platform/fonts/internal/symbol_tables.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 
-#include "platform/fonts/font_setup.h"
 #include "platform/fonts/internal/face_table.h"
 
 namespace fonts {
@@ -46,14 +46,19 @@ void ReadLine(const std::string& line, AllTables& tables) {
   tables[size_t(which)][codeValue] = char32_t(characterValue);
 }
 
+// The tables are compiled into the program (a resource is memory, so reading cannot block).
+std::string TableText() {
+  QFile file(QStringLiteral(":/codepage-demos/dingbats.tsv"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray text = file.readAll();
+  return std::string(text.constData(), size_t(text.size()));
+}
+
 AllTables LoadTables() {
   AllTables tables{};
-  const std::string path = DataDirectory() + "/dingbats.tsv";
-  std::ifstream file(path);
-  if (!file)
-    std::fprintf(stderr, "codepage-demos: cannot read the symbol tables %s\n", path.c_str());
+  std::istringstream text(TableText());
   std::string line;
-  while (std::getline(file, line)) ReadLine(line, tables);
+  while (std::getline(text, line)) ReadLine(line, tables);
   tables[size_t(SymbolFace::kWingdings)][0xFF] = kWingdingsFFStandIn;
   return tables;
 }

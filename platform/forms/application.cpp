@@ -6,8 +6,14 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <cstdio>
+
 #include "platform/fonts/font_setup.h"
+#include "platform/fonts/internal/stand_ins.h"
+#include "platform/forms/internal/command_line.h"
+#include "platform/forms/internal/display_check.h"
 #include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/program_identity.h"
 
 namespace forms {
 
@@ -38,6 +44,25 @@ void UseClassicLook(QApplication& application) {
 
 }  // namespace
 
+std::optional<int> StartProgram(int argc, char** argv) {
+  constexpr int kNoDisplay = 1;
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const internal::ProgramIdentity program = internal::IdentityOf(argc > 0 ? argv[0] : nullptr);
+  internal::CommandLine read;
+  if (const std::optional<int> ended = internal::ReadCommandLine(arguments, program, &read))
+    return ended;
+  const internal::DisplayChoice display =
+      internal::ChooseDisplay({read.platform, read.display}, program.command);
+  if (!display.problem.isEmpty()) {
+    std::fprintf(stderr, "%s: %s\n", program.command.toLocal8Bit().constData(),
+                 display.problem.toLocal8Bit().constData());
+    return kNoDisplay;
+  }
+  if (!display.platform.isEmpty()) qputenv("QT_QPA_PLATFORM", display.platform.toLatin1());
+  return std::nullopt;
+}
+
 struct Application::Impl {
   Impl(int& argc, char** argv) : application(argc, argv) {}
   QApplication application;
@@ -46,11 +71,13 @@ struct Application::Impl {
 Application::Application(int& argc, char** argv) {
   // fontconfig must know the stand-in faces before Qt asks it for the first font.
   fonts::InstallFontSubstitutions();
+  const internal::ProgramIdentity program = internal::IdentityOf(argc > 0 ? argv[0] : nullptr);
+  fonts::ReportMissingStandIns(program.command.toStdString());
   impl_ = new Impl(argc, argv);
   // The program ends with its window, which the event loop of Run hears of itself.
   QApplication::setQuitOnLastWindowClosed(false);
-  // The desktop finds the program's entry (its name and icon) under the program's own name.
-  QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
+  // The desktop finds the program's entry (its name and icon) under the id it is installed as.
+  QGuiApplication::setDesktopFileName(program.id);
   UseClassicLook(impl_->application);
 }
 

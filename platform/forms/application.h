@@ -6,6 +6,8 @@
 // Internal (this part and the tests): platform/forms/internal/.
 #pragma once
 
+#include <optional>
+
 #include "platform/forms/form.h"
 
 namespace forms {
@@ -26,8 +28,14 @@ class Application {
   Impl* impl_;
 };
 
+// Before the toolkit starts: the command line (--help, --version, --codepage N, and the
+// toolkit's own options) and a check that there is a display to show the window on. Gives the
+// exit code when the program ends here (help, version, a refused command line, no display).
+std::optional<int> StartProgram(int argc, char** argv);
+
 template <class MainForm>
 int RunProgram(int argc, char** argv) {
+  if (const std::optional<int> ended = StartProgram(argc, argv)) return *ended;
   Application application(argc, argv);
   MainForm form;
   return application.Run(form);

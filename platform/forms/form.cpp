@@ -2,15 +2,14 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <stdexcept>
 
-#include "platform/fonts/font_setup.h"
 #include "platform/forms/internal/forms_internal.h"
 #include "platform/forms/internal/widgets.h"
 
@@ -38,16 +37,15 @@ Qt::WindowFlags FlagsFor(BorderStyle border) {
 
 void SetIcon(QWidget& window, std::string_view icon) {
   if (icon.empty()) return;
-  const std::filesystem::path file =
-      std::filesystem::path(fonts::DataDirectory()) / "icons" / std::string(icon);
+  // The icons are compiled into the program, beside its other data.
+  const QString file = QStringLiteral(":/codepage-demos/icons/") + QString::fromUtf8(icon);
   // Reading an SVG costs more than making the window, so each icon is read once per process.
   // The cache is never destroyed: icons must not outlive the toolkit.
-  static auto* const loaded = new std::map<std::filesystem::path, QIcon>;
+  static auto* const loaded = new std::map<QString, QIcon>;
   auto found = loaded->find(file);
   if (found == loaded->end()) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return;
-    found = loaded->emplace(file, QIcon(QString::fromStdString(file.string()))).first;
+    if (!QFile::exists(file)) return;
+    found = loaded->emplace(file, QIcon(file)).first;
   }
   window.setWindowIcon(found->second);
 }

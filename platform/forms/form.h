@@ -28,7 +28,7 @@ struct FormSpec {
   BorderStyle border = BorderStyle::FixedSingle;  // Sizable brings minimize and maximize boxes
   gdi::COLORREF backColor = SystemColor(gdi::COLOR_3DLIGHT);
   FontSpec font;
-  std::string_view icon;  // file name in the data folder's icons/, e.g. "samplepage.svg"
+  std::string_view icon;  // an icon compiled into the program, e.g. "samplepage.svg"
 };
 
 // The outer frame the runtime reports around the client area, as Windows' sizable frame: the

@@ -2,6 +2,8 @@
 // whatever the starting colour, and the END button.
 #include <QApplication>
 #include <QTest>
+#include <cstdio>
+#include <string>
 
 #include "fixture.h"
 #include "platform/forms/controls.h"
@@ -137,7 +139,12 @@ TEST_P(ExecColours, PortugueseIsBlueAndEverySentenceElseBlack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StartingColours, ExecColours,
-                         testing::Values(0x000000u, 0x336699u, 0xFF0000u, 0x00A000u));
+                         testing::Values(0x000000u, 0x336699u, 0xFF0000u, 0x00A000u),
+                         [](const testing::TestParamInfo<gdi::COLORREF>& info) {
+                           char name[16];
+                           std::snprintf(name, sizeof name, "Colour%06X", unsigned(info.param));
+                           return std::string(name);
+                         });
 
 TEST(SamplePageEnd, EndButtonEndsTheProgram) {
   samplepage::Form1 form;

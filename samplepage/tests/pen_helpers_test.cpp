@@ -194,7 +194,9 @@ TEST_P(WingdingsPairs, RightHalfIsThePaintedGlyphWhereTheCodeSurvives) {
 INSTANTIATE_TEST_SUITE_P(SystemCodePages, WingdingsPairs,
                          testing::Values(CodePageCase{932, {true, true, false}},
                                          CodePageCase{1252, {true, true, true}}),
-                         [](const auto& info) { return std::to_string(info.param.codePage); });
+                         [](const auto& info) {
+                           return "Cp" + std::to_string(info.param.codePage);
+                         });
 
 }  // namespace
 }  // namespace samplepage_test

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Installs the build into an empty prefix and starts each installed program on an X server of
 # our own (Xvfb, through xvfb-run): its window must appear with the program's name as title, the
-# client size of its layout and its icon; a picture of it is saved. Exits 77 (skipped) only if
-# Xvfb cannot start.
+# client size of its layout and its icon; a picture of it is saved. A copy of a program taken
+# out of the prefix must paint exactly the same picture (its data is compiled in). Once, a
+# program starts on a Wayland compositor of our own (weston's headless backend), if weston can
+# start here. Where the check runs as root, the Debian package is installed for real (apt-get),
+# its programs started from their desktop entries, and it is purged again. Exits 77 (skipped)
+# only if Xvfb cannot start.
 #
-# Usage: check_installed_programs.sh BUILD_DIR PROGRAMS_FILE WINDOW_SHOT SCREENSHOT_DIR
+# Usage: check_installed_programs.sh BUILD_DIR PROGRAMS_FILE WINDOW_SHOT SCREENSHOT_DIR ID_PREFIX
 #   PROGRAMS_FILE: one line per program, "NAME CLIENT_WIDTH CLIENT_HEIGHT" in twips.
 set -uo pipefail
 
@@ -38,13 +42,18 @@ build=$(realpath "$1")
 programs_file=$2
 window_shot=$3
 screenshots=$4
+id_prefix=$5
 
 failures=0
 work=$(realpath "$(mktemp -d)")
+weston_pid=""
 program_pid=""
+installed_package=""  # set while our package is installed for real
 
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
+  [ -n "$installed_package" ] && purge_package >/dev/null 2>&1
   wait 2>/dev/null
   rm -rf "$work"
 }
@@ -77,19 +86,19 @@ install_prefix() {
 }
 
 check_tree_of() {  # check_tree_of PROGRAM
-  local program=$1 share=$prefix/share size
+  local program=$1 share=$prefix/share size id=$id_prefix.$1
   [ -x "$prefix/bin/$program" ] || fail "$program: no executable in bin/"
-  local entry=$share/applications/$program.desktop
+  local entry=$share/applications/$id.desktop
   if [ -f "$entry" ]; then
-    grep -qx "Exec=$program" "$entry" || fail "$program.desktop: Exec is not $program"
-    grep -qx "Icon=$program" "$entry" || fail "$program.desktop: Icon is not $program"
+    grep -qx "Exec=$program" "$entry" || fail "$id.desktop: Exec is not $program"
+    grep -qx "Icon=$id" "$entry" || fail "$id.desktop: Icon is not $id"
   else
-    fail "$program: no desktop entry in share/applications/"
+    fail "$program: no desktop entry $id.desktop in share/applications/"
   fi
-  [ -f "$share/icons/hicolor/scalable/apps/$program.svg" ] || fail "$program: no scalable icon"
-  [ -f "$share/codepage-demos/icons/$program.svg" ] || fail "$program: no window icon"
-  for size in 32 64; do
-    local png=$share/icons/hicolor/${size}x${size}/apps/$program.png
+  [ -f "$share/metainfo/$id.metainfo.xml" ] || fail "$program: no $id.metainfo.xml in share/metainfo/"
+  [ -f "$share/icons/hicolor/scalable/apps/$id.svg" ] || fail "$program: no scalable icon"
+  for size in 16 22 24 32 48 64 128 256; do
+    local png=$share/icons/hicolor/${size}x${size}/apps/$id.png
     if [ ! -f "$png" ]; then
       fail "$program: no ${size}x${size} icon"
     elif [ "$(png_size "$png")" != "$size $size" ]; then
@@ -98,19 +107,15 @@ check_tree_of() {  # check_tree_of PROGRAM
   done
   # A data path compiled in would name the build tree.
   local executable=$prefix/bin/$program
-  if [ -f "$executable" ] && grep -qF "$build/share/codepage-demos" "$executable"; then
-    fail "$program: the executable names the build tree's data folder"
+  if [ -f "$executable" ] && grep -qF "$build/share" "$executable"; then
+    fail "$program: the executable names a data folder of the build tree"
   fi
 }
 
-check_data_files() {
-  # Whatever the build tree holds beside its programs, the installed tree holds the same.
-  local file
-  while IFS= read -r -d '' file; do
-    local relative=${file#"$build/share/codepage-demos/"}
-    cmp -s "$file" "$prefix/share/codepage-demos/$relative" ||
-      fail "share/codepage-demos/$relative is not installed as built"
-  done < <(find "$build/share/codepage-demos" -type f -print0)
+check_no_data_folder() {
+  # The data is compiled into the programs: nothing of ours lies beside them.
+  [ -e "$prefix/share/codepage-demos" ] && fail "share/codepage-demos is installed, but nothing reads it"
+  return 0
 }
 
 # --- the display --------------------------------------------------------------------------
@@ -119,13 +124,11 @@ check_data_files() {
 on_display=(env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING
   -u QT_FONT_DPI QT_QPA_PLATFORM=xcb)
 
-# Runs EXECUTABLE as a user would, away from the source and build trees. Its fontconfig
-# reports each configuration file it loads (line-buffered: the program is killed).
+# Runs EXECUTABLE as a user would, away from the source and build trees.
 start_program() {  # start_program EXECUTABLE LOG_STEM [VARIABLE=VALUE ...]
   local executable=$1 stem=$2
   shift 2
-  (cd "$work" && exec "${on_display[@]}" "$@" FC_DEBUG=1024 stdbuf -oL "$executable" \
-    >"$stem.out" 2>"$stem.err") &
+  (cd "$work" && exec "${on_display[@]}" "$@" "$executable" >"$stem.out" 2>"$stem.err") &
   program_pid=$!
 }
 
@@ -170,12 +173,6 @@ start_and_wait() {  # start_and_wait TITLE EXECUTABLE LOG_STEM [VARIABLE=VALUE .
   return 1
 }
 
-loaded_configs() {  # loaded_configs LOG: the files fontconfig loaded, as real paths
-  sed -n -e '/ done$/d' -e 's/^\tLoading config file from //p' "$1" | while IFS= read -r file; do
-    realpath -m "$file"
-  done
-}
-
 window_has_icon() {
   xprop -id "$1" -len 64 _NET_WM_ICON 2>/dev/null | grep -q '^_NET_WM_ICON(CARDINAL) = '
 }
@@ -198,8 +195,6 @@ check_window_of() {  # check_window_of PROGRAM WIDTH_TWIPS HEIGHT_TWIPS
   [ "$size" = "$width $height" ] ||
     fail "$program: client area is $size pixels, not $width $height"
   window_has_icon "$window" || fail "$program: the window has no icon"
-  loaded_configs "$log.out" | grep -qF "$prefix/share/codepage-demos/" ||
-    fail "$program: did not load its font substitutions from the installed data folder"
 
   local shot
   if shot=$("${on_display[@]}" "$window_shot" "$window" "$screenshots/$program.png" 2>"$log.shot"); then
@@ -243,17 +238,168 @@ check_scaled_window_of() {  # check_scaled_window_of PROGRAM WIDTH_TWIPS HEIGHT_
   echo "$program at scale 2: $size pixels, picture $screenshots/$program@2x.png"
 }
 
-check_without_data() {  # check_without_data PROGRAM: the icon comes from beside the executable
+# A copy of the program taken out of the prefix, alone in a folder: its data is compiled in,
+# so it paints exactly the picture the installed program paints (suit marks, symbol cells and
+# all) and has its icon.
+check_copied_program() {  # check_copied_program PROGRAM
   local program=$1 window
-  mkdir -p "$work/bare/bin"
-  cp "$prefix/bin/$program" "$work/bare/bin/"
-  if ! start_and_wait "$program" "$work/bare/bin/$program" "$work/bare-$program"; then
-    fail "$program without its data folder: no window appeared"
+  mkdir -p "$work/bare"
+  cp "$prefix/bin/$program" "$work/bare/"
+  if ! start_and_wait "$program" "$work/bare/$program" "$work/bare-$program"; then
+    fail "$program copied out of the prefix: no window appeared"
     show_log "$program stderr" "$work/bare-$program.err"
-  elif window=$started_window && window_has_icon "$window"; then
-    fail "$program without its data folder still has an icon: it reads data from elsewhere"
+    stop_program
+    return
+  fi
+  window=$started_window
+  window_has_icon "$window" || fail "$program copied out of the prefix has no icon"
+  if "${on_display[@]}" "$window_shot" "$window" "$work/bare-$program.png" >/dev/null 2>&1; then
+    cmp -s "$work/bare-$program.png" "$screenshots/$program.png" ||
+      fail "$program copied out of the prefix paints another picture than the installed one"
+  else
+    fail "$program copied out of the prefix: no picture of its window"
   fi
   stop_program
+  echo "$program copied out of the prefix: the same picture as installed"
+}
+
+# --- Wayland ------------------------------------------------------------------------------
+
+# Once: the installed program on a Wayland compositor of our own, with no X server in sight.
+# Its protocol log must show a top-level window with its title and a buffer attached to it.
+check_wayland() {  # check_wayland PROGRAM
+  local program=$1 runtime=$work/wayland-runtime socket=codepage-check tenth
+  command -v weston >/dev/null || {
+    echo "Wayland: skipped, weston is not installed (Debian package weston)"
+    return 0
+  }
+  mkdir -m 700 "$runtime"
+  XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=$socket --idle-time=0 \
+    >"$work/weston.log" 2>&1 &
+  weston_pid=$!
+  for ((tenth = 0; tenth < 100; ++tenth)); do
+    [ -S "$runtime/$socket" ] && break
+    kill -0 "$weston_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ ! -S "$runtime/$socket" ]; then
+    echo "Wayland: skipped, weston's headless backend cannot start here: $(tail -n 2 "$work/weston.log" | tr '\n' ' ')"
+    kill "$weston_pid" 2>/dev/null
+    weston_pid=""
+    return 0
+  fi
+  (cd "$work" && exec env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" \
+    WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client "$prefix/bin/$program" \
+    >"$work/wayland.out" 2>"$work/wayland.err") &
+  program_pid=$!
+  local shown=""
+  for ((tenth = 0; tenth < window_wait_tenths; ++tenth)); do
+    if grep -qF "xdg_toplevel" "$work/wayland.err" && grep -qF ".set_title(\"$program\")" "$work/wayland.err" &&
+      grep -qE 'wl_surface@[0-9]+\.attach\(wl_buffer@' "$work/wayland.err"; then
+      shown=yes
+      break
+    fi
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -n "$shown" ]; then
+    echo "Wayland: $program shows its window on weston's headless backend"
+  else
+    fail "$program on Wayland: no window titled \"$program\" with a buffer"
+    grep -v '^\[' "$work/wayland.err" | tail -n 20 >&2
+  fi
+  stop_program
+  kill "$weston_pid" 2>/dev/null
+  wait "$weston_pid" 2>/dev/null
+  weston_pid=""
+}
+
+# --- the Debian package, installed for real -------------------------------------------------
+
+purge_package() {
+  apt-get purge -y -qq -o DPkg::Lock::Timeout=120 codepage-demos
+  installed_package=""
+}
+
+# As root only, and only where it leaves the machine as it found it: our package not installed
+# before, and nothing else to install with it. The programs start from their desktop entries;
+# afterwards every file the package brought is gone again.
+check_installed_package() {
+  [ "$(id -u)" -eq 0 ] || {
+    echo "Debian package: not installed for real (not root)"
+    return 0
+  }
+  if grep -qx 'CODEPAGE_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+    echo "Debian package: not installed for real (a sanitized build is not for shipping)"
+    return 0
+  fi
+  if dpkg-query -W -f='${Status}' codepage-demos 2>/dev/null | grep -q 'installed'; then
+    echo "Debian package: not installed for real (codepage-demos is already installed here)"
+    return 0
+  fi
+  if ! (cd "$build" && "${CPACK:-cpack}" -G DEB -B "$work/deb" >"$work/cpack.log" 2>&1); then
+    show_log "cpack" "$work/cpack.log"
+    fail "cpack -G DEB did not succeed"
+    return
+  fi
+  local deb
+  deb=$(ls "$work"/deb/codepage-demos_*_amd64.deb 2>/dev/null | head -n 1)
+  [ -n "$deb" ] || {
+    fail "cpack made no codepage-demos_*_amd64.deb"
+    return
+  }
+  local others
+  others=$(apt-get install -s --no-install-recommends "$deb" 2>/dev/null | awk '/^Inst / && $2 != "codepage-demos" { print $2 }')
+  if [ -n "$others" ]; then
+    echo "Debian package: not installed for real (it would also install: $(echo $others))"
+    return 0
+  fi
+  # One such check at a time on this machine, whichever build folder it comes from.
+  exec 9>/run/lock/codepage-demos-package-check.lock
+  flock -w 300 9 || {
+    fail "another check keeps the package lock"
+    return
+  }
+  installed_package=yes
+  if ! apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=120 "$deb" \
+    >"$work/apt.log" 2>&1; then
+    show_log "apt-get install" "$work/apt.log"
+    fail "apt-get install $(basename "$deb") did not succeed"
+    purge_package >/dev/null 2>&1
+    return
+  fi
+  dpkg-query -L codepage-demos >"$work/package-files"
+  local line program entry command
+  for line in "${programs[@]}"; do
+    read -r program _ _ <<<"$line"
+    entry=/usr/share/applications/$id_prefix.$program.desktop
+    command=$(sed -n 's/^Exec=//p' "$entry" 2>/dev/null)
+    [ -n "$command" ] || {
+      fail "installed package: no Exec in $entry"
+      continue
+    }
+    # The desktop starts Exec through the search path, from wherever.
+    if start_and_wait "$program" "$(command -v "$command")" "$work/package-$program"; then
+      echo "Debian package: $program starts from $(basename "$entry")"
+    else
+      fail "installed package: $program did not show its window from its desktop entry"
+      show_log "$program stderr" "$work/package-$program.err"
+    fi
+    stop_program
+  done
+  if ! purge_package >"$work/purge.log" 2>&1; then
+    show_log "apt-get purge" "$work/purge.log"
+    fail "apt-get purge codepage-demos did not succeed"
+    return
+  fi
+  local file left=0
+  while IFS= read -r file; do
+    [ -f "$file" ] || [ -L "$file" ] || continue
+    fail "after apt-get purge, $file is still there"
+    left=$((left + 1))
+  done <"$work/package-files"
+  [ "$left" -eq 0 ] && echo "Debian package: installed, started, purged; none of its files is left"
+  exec 9>&-
 }
 
 # --- main ---------------------------------------------------------------------------------
@@ -268,7 +414,7 @@ for line in "${programs[@]}"; do
   read -r program _ _ <<<"$line"
   check_tree_of "$program"
 done
-check_data_files
+check_no_data_folder
 
 mkdir -p "$screenshots"
 for line in "${programs[@]}"; do
@@ -276,8 +422,10 @@ for line in "${programs[@]}"; do
   check_window_of "$program" "$width" "$height"
   check_scaled_window_of "$program" "$width" "$height"
 done
+check_copied_program samplepage
 read -r first_program _ _ <<<"${programs[0]}"
-check_without_data "$first_program"
+check_wayland "$first_program"
+check_installed_package
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed" >&2

@@ -27,6 +27,15 @@ std::string RepeatTo(std::string_view piece, size_t size) {
   return text;
 }
 
+// One entity name of `size` bytes, "&" and ";" included. Appended in place: GCC 12 at -O3
+// reports a false overlap (-Wrestrict) in an inlined literal + std::string.
+std::string OneName(std::string_view piece, size_t size) {
+  std::string text = "&";
+  text += RepeatTo(piece, size - 2);
+  text += ';';
+  return text;
+}
+
 struct Case {
   const char* name;
   int16_t half;
@@ -42,7 +51,7 @@ std::vector<Case> Cases() {
       {"HexTokensOutOfRange", 1, RepeatTo("1F 100 4G  ", kMebibyte), ""},
       {"EntityText", 2, RepeatTo("Ol&eacute; ", kMebibyte), RepeatTo("Ol&eacute; ", 251 * 11)},
       {"AmpersandsWithoutSemicolon", 2, RepeatTo("& ", kMebibyte), ""},
-      {"OneNameOfAMebibyte", 2, "&" + RepeatTo("x ", kMebibyte - 2) + ";", ""},
+      {"OneNameOfAMebibyte", 2, OneName("x ", kMebibyte), ""},
   };
 }
 

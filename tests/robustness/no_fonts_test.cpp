@@ -1,7 +1,7 @@
-// With no fonts installed at all (fontconfig pointed at an empty font folder) each program still
-// starts, paints and does not crash; every glyph is then a missing-glyph box, so the places
-// where text goes still show ink. The test runs itself again in a child process, since
-// fontconfig's configuration is chosen once per process.
+// With no fonts installed at all (fontconfig pointed at an empty font folder) each program says
+// once which stand-in faces are missing, still starts, paints and does not crash; every glyph is
+// then a missing-glyph box, so the places where text goes still show ink. The test runs itself
+// again in a child process, since fontconfig's configuration is chosen once per process.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -79,6 +79,14 @@ void RunInChildWithoutFonts() {
   EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
   EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
   EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+  // Said once, at start: which faces have no stand-in, and the packages that give them.
+  EXPECT_EQ(output.count(QStringLiteral("no stand-in face is installed for")), 1)
+      << output.toStdString();
+  for (const char* named :
+       {"Microsoft Sans Serif, Arial", "Courier New", "MingLiU", "Wingdings", "fonts-liberation2",
+        "fonts-ipafont-gothic", "fonts-arphic-uming", "fonts-symbola", "fonts-dejavu-core"}) {
+    EXPECT_TRUE(output.contains(QString::fromUtf8(named))) << named << "\n" << output.toStdString();
+  }
 }
 
 void StartAndPaintWithoutFonts(const Program& program) {

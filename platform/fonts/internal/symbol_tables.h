@@ -1,6 +1,6 @@
 // The code tables of the symbol faces: which Unicode character each code 0x20-0xFF of Symbol,
-// Wingdings, Wingdings 2, Wingdings 3 and Webdings stands for. Read once from the platform's
-// data folder (dingbats.tsv).
+// Wingdings, Wingdings 2, Wingdings 3 and Webdings stands for. Read once from the copy of
+// dingbats.tsv compiled into the program.
 #pragma once
 
 #include <cstdint>

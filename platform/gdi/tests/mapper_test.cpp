@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <ostream>
@@ -12,6 +13,7 @@
 #include "gdi_fixture.h"
 #include "platform/codepage/codepage.h"
 #include "platform/fonts/font_setup.h"
+#include "platform/fonts/internal/symbol_tables.h"
 #include "support/system_code_page_scope.h"
 
 namespace {
@@ -44,6 +46,19 @@ void PrintTo(const MapperCase& c, std::ostream* out) {
                            : c.face == kJapaneseFixedFace ? std::string("MS Gothic (932)")
                                                           : c.face;
   *out << face << " in " << int(c.charset);
+}
+
+// "ArialCharset0", "MsPGothicCharset128", "EmptyCharset128": the face's letters and digits.
+std::string CaseName(const MapperCase& c) {
+  std::string name = c.face == kJapaneseFace        ? std::string("MsPGothic")
+                     : c.face == kJapaneseFixedFace ? std::string("MsGothic")
+                                                    : std::string();
+  if (name.empty()) {
+    for (char letter : c.face) {
+      if (std::isalnum(static_cast<unsigned char>(letter))) name += letter;
+    }
+  }
+  return (name.empty() ? std::string("Empty") : name) + "Charset" + std::to_string(c.charset);
 }
 
 // Face names are bytes in the system code page; these tests spell them for 932.
@@ -109,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         MapperCase{"Liberation Sans", 1, "Liberation Sans", 0, ""},
         MapperCase{"IPAPGothic", 1, "IPAPGothic", 128, ""},
         MapperCase{"No Such Face", 1, "IPAPGothic", 128, ""},
-        MapperCase{"Arial", 238, "Liberation Sans", 0, ""}));
+        MapperCase{"Arial", 238, "Liberation Sans", 0, ""}),
+    [](const testing::TestParamInfo<MapperCase>& info) { return CaseName(info.param); });
 
 TEST(MapperRecord, FaceEndsAtItsNulWhateverFollows) {
   gdi::LOGFONTA record = Record("", 32, gdi::SYMBOL_CHARSET);
@@ -204,14 +220,13 @@ TEST(MapperCache, EqualRecordsShareOneRealization) {
   for (gdi::HFONT font : {first, second, third, fourth}) gdi::DeleteObject(font);
 }
 
-TEST(Substitutions, TheDataFilesLieBesideTheProgramsAndAreLoaded) {
-  const std::filesystem::path data(fonts::DataDirectory());
-  EXPECT_EQ(data.filename(), "codepage-demos");
-  EXPECT_EQ(data.parent_path().filename(), "share");
-  EXPECT_TRUE(std::filesystem::exists(data / "codepage-demos-fonts.conf"));
-  EXPECT_TRUE(std::filesystem::exists(data / "dingbats.tsv"));
-  EXPECT_TRUE(std::filesystem::exists(data / "dingbats-LICENSE.txt"));
+// The data is compiled in: a program reads nothing beside itself, wherever it is copied.
+TEST(Substitutions, TheDataIsCompiledIntoTheProgram) {
   EXPECT_TRUE(fonts::InstallFontSubstitutions());  // done at start; a second call is harmless
+  EXPECT_EQ(fonts::SymbolToUnicode(fonts::SymbolFace::kWingdings, 0x4A), U'\u263A');
+  const std::filesystem::path beside =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path() / ".." / "share";
+  EXPECT_FALSE(std::filesystem::exists(beside / "codepage-demos"));
 }
 
 // The toolkit's controls see the faces through fontconfig's substitution file; the drawing

@@ -1,0 +1,248 @@
+// The built programs started as a user starts them, as child processes: the command line, and
+// a machine that is not ready (no display, a display naming no server). None of these cases
+// may reach the toolkit's own abort.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <string>
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kNoDisplay = 1;
+
+const char* const kPrograms[] = {"bytelab", "samplepage", "charsetgrid", "plaingrid", "symbolgrid"};
+
+struct Outcome {
+  bool finished = false;
+  int exitCode = -1;
+  QString out;
+  QString err;
+};
+
+// The environment of a machine without any display; `extra` is added to it.
+QProcessEnvironment WithoutDisplay(const QStringList& extra = {}) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "ANSI_CODEPAGE"})
+    environment.remove(QString::fromLatin1(name));
+  for (const QString& setting : extra)
+    environment.insert(setting.section(QLatin1Char('='), 0, 0),
+                       setting.section(QLatin1Char('='), 1));
+  return environment;
+}
+
+// Starts PROGRAM with ARGUMENTS and waits at most `limitMs` for it to end (it is killed then).
+Outcome Start(const char* program, const QStringList& arguments,
+              const QProcessEnvironment& environment, int limitMs = 10000) {
+  QProcess child;
+  child.setProcessEnvironment(environment);
+  child.setWorkingDirectory(QDir::tempPath());
+  child.start(QStringLiteral(CODEPAGE_BIN_DIR "/") + QString::fromLatin1(program), arguments);
+  Outcome run;
+  if (!child.waitForStarted(10000)) return run;
+  run.finished = child.waitForFinished(limitMs);
+  if (!run.finished) {
+    child.kill();
+    child.waitForFinished(5000);
+  }
+  run.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+  run.out = QString::fromLocal8Bit(child.readAllStandardOutput());
+  run.err = QString::fromLocal8Bit(child.readAllStandardError());
+  return run;
+}
+
+std::string Shown(const Outcome& run) {
+  return "exit " + std::to_string(run.exitCode) + (run.finished ? "" : " (still running)") +
+         "\nstdout: " + run.out.toStdString() + "\nstderr: " + run.err.toStdString();
+}
+
+bool IsOneLine(const QString& text) {
+  return text.endsWith(QLatin1Char('\n')) && text.count(QLatin1Char('\n')) == 1;
+}
+
+class EveryProgram : public testing::TestWithParam<const char*> {};
+
+// Help and version need no display: they are answered before the toolkit starts.
+TEST_P(EveryProgram, AnswersHelpAndVersionWithoutADisplay) {
+  const char* program = GetParam();
+  for (const char* option : {"--help", "-h"}) {
+    const Outcome help = Start(program, {QString::fromLatin1(option)}, WithoutDisplay());
+    EXPECT_EQ(help.exitCode, 0) << option << "\n" << Shown(help);
+    EXPECT_TRUE(help.out.startsWith(
+        QStringLiteral("Usage: %1 [options]\n").arg(QString::fromLatin1(program))))
+        << Shown(help);
+    for (const char* mentioned : {"--codepage N", "--version", "ANSI_CODEPAGE", "-platform"})
+      EXPECT_TRUE(help.out.contains(QString::fromLatin1(mentioned))) << mentioned << "\n"
+                                                                     << Shown(help);
+    EXPECT_TRUE(help.err.isEmpty()) << Shown(help);
+  }
+  const Outcome version = Start(program, {QStringLiteral("--version")}, WithoutDisplay());
+  EXPECT_EQ(version.exitCode, 0) << Shown(version);
+  EXPECT_EQ(version.out.toStdString(), std::string(program) + " " CODEPAGE_VERSION "\n");
+}
+
+// Without a display a program says so in one line, with what to do, and ends at once.
+TEST_P(EveryProgram, WithoutADisplaySaysWhatToDo) {
+  const Outcome run = Start(GetParam(), {}, WithoutDisplay(), 1000);
+  ASSERT_TRUE(run.finished) << "still running after a second";
+  EXPECT_EQ(run.exitCode, kNoDisplay) << Shown(run);
+  EXPECT_TRUE(IsOneLine(run.err)) << Shown(run);
+  EXPECT_TRUE(run.err.contains(QStringLiteral("DISPLAY"))) << Shown(run);
+  EXPECT_TRUE(
+      run.err.contains(QStringLiteral("xvfb-run -a %1").arg(QString::fromLatin1(GetParam()))))
+      << Shown(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryProgram, testing::ValuesIn(kPrograms),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           name[0] = char(name[0] - 'a' + 'A');
+                           return name;
+                         });
+
+// A display number with no server behind it: no socket, nothing listening.
+QString UnusedDisplay() {
+  for (int number = 197; number < 250; ++number) {
+    if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+      return QStringLiteral(":%1").arg(number);
+  }
+  return QStringLiteral(":249");
+}
+
+struct NoServerCase {
+  const char* name;
+  QStringList environment;  // added to a machine without any display
+  QStringList arguments;
+  const char* named;  // what the line must name
+};
+
+class NoServer : public testing::TestWithParam<NoServerCase> {};
+
+TEST_P(NoServer, EndsWithinASecondWithOneLine) {
+  const NoServerCase& c = GetParam();
+  const Outcome run = Start("bytelab", c.arguments, WithoutDisplay(c.environment), 1000);
+  ASSERT_TRUE(run.finished) << "still running after a second";
+  EXPECT_EQ(run.exitCode, kNoDisplay) << Shown(run);
+  EXPECT_TRUE(IsOneLine(run.err)) << Shown(run);
+  EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.named))) << c.named << "\n" << Shown(run);
+  EXPECT_TRUE(run.err.contains(QStringLiteral("xvfb-run -a"))) << Shown(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , NoServer,
+    testing::Values(
+        NoServerCase{"DisplayNamingNoServer",
+                     {QStringLiteral("DISPLAY=") + UnusedDisplay()},
+                     {},
+                     "no X server answers at DISPLAY=:"},
+        NoServerCase{"X11AskedForWithoutDisplay",
+                     {QStringLiteral("QT_QPA_PLATFORM=xcb")},
+                     {},
+                     "QT_QPA_PLATFORM=xcb"},
+        NoServerCase{"X11AskedForOnTheCommandLine",
+                     {},
+                     {QStringLiteral("-platform"), QStringLiteral("xcb")},
+                     "-platform xcb"},
+        NoServerCase{
+            "WaylandNamingNoCompositor",
+            {QStringLiteral("WAYLAND_DISPLAY=codepage-demos-no-compositor"),
+             QStringLiteral("XDG_RUNTIME_DIR=") + QDir::tempPath()},
+            {},
+            "no Wayland compositor answers at WAYLAND_DISPLAY=codepage-demos-no-compositor"}),
+    [](const testing::TestParamInfo<NoServerCase>& info) { return std::string(info.param.name); });
+
+struct RefusedCase {
+  const char* name;
+  QStringList arguments;
+  bool usage;  // the usage follows; otherwise the refusal is one line
+};
+
+class Refused : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(Refused, ExitsTwoWithWordsOnStderr) {
+  const Outcome run = Start("bytelab", GetParam().arguments, WithoutDisplay());
+  EXPECT_EQ(run.exitCode, kUsageError) << Shown(run);
+  EXPECT_TRUE(run.out.isEmpty()) << Shown(run);
+  if (GetParam().usage) {
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Usage: bytelab [options]"))) << Shown(run);
+  } else {
+    EXPECT_TRUE(IsOneLine(run.err)) << Shown(run);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("--codepage"))) << Shown(run);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Refused,
+    testing::Values(RefusedCase{"UnknownLongOption", {QStringLiteral("--bogus")}, true},
+                    RefusedCase{"UnknownShortOption", {QStringLiteral("-x")}, true},
+                    RefusedCase{"StrayArgument", {QStringLiteral("file.txt")}, true},
+                    RefusedCase{"CodePageWithoutValue", {QStringLiteral("--codepage")}, true},
+                    RefusedCase{"CodePageNotANumber",
+                                {QStringLiteral("--codepage"), QStringLiteral("12x")},
+                                false},
+                    RefusedCase{"CodePageOfNoSystem", {QStringLiteral("--codepage=42")}, false},
+                    RefusedCase{"CodePageTooLong",
+                                {QStringLiteral("--codepage"), QStringLiteral("1252000000")},
+                                false},
+                    RefusedCase{"CodePageWithANewLine",
+                                {QStringLiteral("--codepage"), QStringLiteral("12\n52")},
+                                false}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+// Waits until the running child has written `text` to stderr, or it ends, or `limitMs` pass.
+bool StderrShows(QProcess& child, const QString& text, QString* seen, int limitMs = 20000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < limitMs && child.state() == QProcess::Running) {
+    child.waitForReadyRead(200);
+    *seen += QString::fromLocal8Bit(child.readAllStandardError());
+    if (seen->contains(text)) return true;
+  }
+  *seen += QString::fromLocal8Bit(child.readAllStandardError());
+  return seen->contains(text);
+}
+
+// A program that runs on the offscreen platform, until it is stopped.
+struct Running {
+  explicit Running(const QStringList& arguments, const QStringList& environment) {
+    child.setProcessEnvironment(WithoutDisplay(environment));
+    child.setWorkingDirectory(QDir::tempPath());
+    child.start(QStringLiteral(CODEPAGE_BIN_DIR "/samplepage"), arguments);
+    child.waitForStarted(10000);
+  }
+  ~Running() {
+    child.kill();
+    child.waitForFinished(5000);
+  }
+  QProcess child;
+};
+
+// The toolkit's own options keep working, and -platform wins over the environment as in Qt.
+TEST(ToolkitOptions, PlatformAndStyleAreTheToolkits) {
+  Running running({QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                   QStringLiteral("-style"), QStringLiteral("fusion")},
+                  {QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("ANSI_CODEPAGE=bogus")});
+  QString seen;
+  // The program reaches its window: the code page setting is read when the page is painted.
+  EXPECT_TRUE(StderrShows(running.child, QStringLiteral("ANSI_CODEPAGE=\"bogus\""), &seen))
+      << seen.toStdString();
+  EXPECT_EQ(running.child.state(), QProcess::Running) << seen.toStdString();
+}
+
+// --codepage wins over ANSI_CODEPAGE: the variable's bad value is then not even read.
+TEST(CodePageOption, WinsOverTheEnvironment) {
+  Running running(
+      {QStringLiteral("--codepage"), QStringLiteral("1252")},
+      {QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("ANSI_CODEPAGE=bogus")});
+  QString seen;
+  EXPECT_FALSE(StderrShows(running.child, QStringLiteral("ANSI_CODEPAGE"), &seen, 3000))
+      << seen.toStdString();
+  EXPECT_EQ(running.child.state(), QProcess::Running) << seen.toStdString();
+}
+
+}  // namespace
