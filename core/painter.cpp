@@ -10,6 +10,7 @@
 #include "core/entity_decoder.h"
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
+#include "platform/forms/entity_names.h"
 
 namespace core {
 
@@ -78,6 +79,8 @@ Extent Painter::DrawBytes(forms::DrawingSurface& surface, int32_t x, int32_t y,
     bytes = &kNothing;
   }
   const gdi::HDC dc = surface.hDC();
+  // The surface copies what it shows as entity text with the program's own names.
+  if (draw && table_ != nullptr) forms::UseEntityNames(surface, *table_);
   if (!form_.buildsOwnFont) return DrawAndMeasure(dc, x, y, bytes, count, draw);
 
   const gdi::LOGFONTA request = FontRequest(form_, surface.Font());

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/surface_inspector.h"
 #include "platform/forms/internal/widgets.h"
 
 namespace forms::internal {
@@ -151,15 +152,10 @@ std::unique_ptr<Control> MakePicture(std::unique_ptr<Control::Impl> impl, const 
   box->SetBackColor(back);
   box->SetForeColor(SystemColor(gdi::COLOR_BTNTEXT));
   ApplyFontSpec(box->Font(), design.font);
-  Insides::Of(*box).widget = new PictureArea(*box, parent);
+  auto* area = new PictureArea(*box, parent);
+  Insides::Of(*box).widget = area;
+  InspectSurface(*area, *box, SurfaceWidget::kPictureBox);
   return box;
-}
-
-QString AccessibleNameOf(const Control& control) {
-  const std::string& caption = control.Caption();
-  const bool named =
-      caption.find_first_not_of(' ') != std::string::npos && control.Kind() != ControlKind::TextBox;
-  return ToQString(named ? caption : control.ObjectName());
 }
 
 }  // namespace
@@ -200,7 +196,6 @@ std::unique_ptr<Control> ControlFactory::Make(Form& form, const ControlSpec& des
   Control::Impl& made = Insides::Of(*control);
   if (widget != nullptr) made.widget = widget;
   made.widget->setObjectName(ToQString(control->ObjectName()));
-  made.widget->setAccessibleName(AccessibleNameOf(*control));
   made.ShowCaption();
   if (design.kind == ControlKind::PictureBox) {
     // The picture box draws with its surface's font; the widget only carries it for whoever

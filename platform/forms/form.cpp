@@ -10,7 +10,10 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/forms/internal/accessible_names.h"
 #include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/surface_accessible.h"
+#include "platform/forms/internal/surface_inspector.h"
 #include "platform/forms/internal/widgets.h"
 
 namespace forms {
@@ -145,6 +148,8 @@ Form::Form(const FormSpec& design, std::span<const ControlSpec> controls)
   window->setWindowTitle(internal::ToQString(design.title));
   window->setObjectName(QStringLiteral("Form1"));
   SetIcon(*window, design.icon);
+  internal::InstallSurfaceAccessibility();
+  internal::InspectSurface(*window, *this, internal::SurfaceWidget::kWindow);
   internal::FormWindow& shown = *window;
   impl.window = std::move(window);
   impl.ApplyClientSize();
@@ -154,6 +159,7 @@ Form::Form(const FormSpec& design, std::span<const ControlSpec> controls)
   }
   impl.PlaceInContainers(controls);
   impl.ChainTabOrder(controls);
+  internal::NameControlsForScreenReaders(impl, controls);
   for (const auto& control : impl.controls) {
     if (control != nullptr && internal::Insides::Of(*control).widget != nullptr) {
       shown.WatchKeysOf(internal::Insides::Of(*control).widget);

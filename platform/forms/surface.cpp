@@ -9,9 +9,12 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
+#include "platform/forms/entity_names.h"
 #include "platform/forms/internal/forms_internal.h"
 #include "platform/forms/internal/surface_image.h"
+#include "platform/forms/internal/surface_record.h"
 #include "platform/forms/runtime.h"
+#include "platform/gdi/internal/glyph_record.h"
 #include "platform/gdi/internal/image_dc.h"
 
 namespace forms {
@@ -87,7 +90,10 @@ struct Surface::Impl {
     return float(scaleMode == ScaleMode::Twips ? pixels * kTwipsPerPixel : pixels);
   }
 
-  void Fill() { image.fill(internal::ToQColor(backColor)); }
+  void Fill() {
+    image.fill(internal::ToQColor(backColor));
+    gdi::internal::ClearGlyphRecord(dc);
+  }
 
   int widthPixels;
   int heightPixels;
@@ -103,6 +109,7 @@ struct Surface::Impl {
   double penX = 0;  // pixels, whatever the scale, so that a change of scale keeps the place
   double penY = 0;
   ScaleMode scaleMode = ScaleMode::Twips;
+  std::shared_ptr<const internal::EntityNames> entityNames;
 };
 
 Surface::Surface(int widthPixels, int heightPixels)
@@ -194,9 +201,28 @@ void Surface::ResizePixels(int widthPixels, int heightPixels) {
   Changed();
 }
 
+void UseEntityNames(DrawingSurface& surface, const std::array<std::string, 256>& names) {
+  auto* ours = dynamic_cast<Surface*>(&surface);
+  if (ours == nullptr) return;
+  auto& kept = internal::Insides::SurfaceOf(*ours).entityNames;
+  if (!kept || *kept != names) kept = std::make_shared<const internal::EntityNames>(names);
+}
+
 namespace internal {
 
 const QImage& SurfaceImage(const Surface& surface) { return Insides::SurfaceOf(surface).image; }
+
+SurfaceReading ReadingOf(const Surface& surface) {
+  return ReadSurface(gdi::internal::GlyphRecord(Insides::SurfaceOf(surface).dc));
+}
+
+uint64_t RecordVersionOf(const Surface& surface) {
+  return gdi::internal::GlyphRecordVersion(Insides::SurfaceOf(surface).dc);
+}
+
+const EntityNames* EntityNamesOf(const Surface& surface) {
+  return Insides::SurfaceOf(surface).entityNames.get();
+}
 
 }  // namespace internal
 

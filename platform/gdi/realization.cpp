@@ -402,6 +402,12 @@ Glyph Realization::LookUpSymbolCode(uint8_t code) const {
   return MissingGlyph();
 }
 
+std::string FamilyName(const QRawFont& font) {
+  QString family = font.familyName();
+  if (family.endsWith(u']') && family.contains(u" [")) family.truncate(family.lastIndexOf(u" ["));
+  return family.toStdString();
+}
+
 std::shared_ptr<const Realization> Realize(const LOGFONTA& record) {
   // Bounded: past the limit the cache starts afresh; fonts still alive keep their realization.
   constexpr size_t kCacheLimit = 512;

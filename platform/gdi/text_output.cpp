@@ -11,6 +11,7 @@
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
 #include "platform/gdi/internal/face_name.h"
+#include "platform/gdi/internal/glyph_record.h"
 #include "platform/gdi/internal/image_dc.h"
 #include "platform/gdi/internal/objects.h"
 #include "platform/gdi/internal/text_run.h"
@@ -95,7 +96,9 @@ BOOL TextOutA(HDC dc, int x, int y, const char* bytes, int count) {
   size_t length = 0;
   if (context == nullptr || !ReadCount(bytes, count, &length)) return FALSE;
   const Realization& font = context->Font().realization();
-  return Paint(*context, x, y, font, internal::GlyphsForBytes(font, AsBytes(bytes), length));
+  const std::vector<Glyph> glyphs = internal::GlyphsForBytes(font, AsBytes(bytes), length);
+  internal::RecordBytes(*context, x, y, font, AsBytes(bytes), length, glyphs);
+  return Paint(*context, x, y, font, glyphs);
 }
 
 int DrawTextA(HDC dc, const char* bytes, int count, RECT* rect, UINT format) {
@@ -146,7 +149,10 @@ BOOL TextOutU8(HDC dc, int x, int y, std::string_view utf8) {
   DeviceContext* context = FindDC(dc);
   if (context == nullptr) return FALSE;
   const Realization& font = context->Font().realization();
-  return Paint(*context, x, y, font, internal::GlyphsForText(font, CharactersOf(utf8)));
+  const std::u32string text = CharactersOf(utf8);
+  const std::vector<Glyph> glyphs = internal::GlyphsForText(font, text);
+  internal::RecordText(*context, x, y, font, text, glyphs);
+  return Paint(*context, x, y, font, glyphs);
 }
 
 BOOL GetTextExtentPointU8(HDC dc, std::string_view utf8, SIZE* size) {
@@ -198,9 +204,7 @@ bool DescribeFont(HFONT font, RealizedFont* out) {
   if (object == nullptr || out == nullptr) return false;
   const Realization& realization = object->realization();
   // The toolkit tells apart families of one name from several foundries as "Name [Foundry]".
-  QString family = realization.font(0).raw.familyName();
-  if (family.endsWith(u']') && family.contains(u" [")) family.truncate(family.lastIndexOf(u" ["));
-  out->family = family.toStdString();
+  out->family = internal::FamilyName(realization.font(0).raw);
   out->charset = realization.face().charset;
   out->symbolFace = realization.face().kind == internal::FaceKind::kSymbolTable
                         ? realization.face().faceName

@@ -36,6 +36,14 @@ struct CodePage {
   std::map<int, uint16_t> codes;  // BMP character -> code
 };
 
+// "k932": the name the generated tables of a code page start with. Appended rather than
+// written as "k" + ..., which GCC 12 at -O3 takes for an overlapping copy (-Wrestrict).
+std::string TableName(const CodePage& page) {
+  std::string name = "k";
+  name += std::to_string(page.number);
+  return name;
+}
+
 class Reader {
  public:
   Reader(const std::string& path, std::vector<Line> lines)
@@ -166,7 +174,7 @@ class Writer {
   }
 
   void Page(const CodePage& page) {
-    const std::string prefix = "k" + std::to_string(page.number);
+    const std::string prefix = TableName(page);
     std::vector<uint16_t> singles(256, page.invalidCharacter);
     for (const auto& [byte, character] : page.singleBytes) singles[size_t(byte)] = character;
     Array("char16_t", prefix + "SingleBytes", singles);
@@ -214,7 +222,7 @@ class Writer {
   }
 
   void Entry(const CodePage& page) {
-    const std::string p = "k" + std::to_string(page.number);
+    const std::string p = TableName(page);
     out_ << "    {" << page.number << ", " << page.maxBytes << ", 0x" << std::hex
          << page.invalidCharacter << ", 0x" << page.defaultByte << std::dec << ", " << p
          << "SingleBytes, " << p << "ByteFlags, " << p << "PairRows, " << p << "Pairs, " << p

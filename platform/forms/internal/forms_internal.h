@@ -118,6 +118,7 @@ struct Insides {
   static Control::Impl& Of(Control& control) { return *control.impl_; }
   static const Control::Impl& Of(const Control& control) { return *control.impl_; }
   static Form::Impl& FormOf(Form& form) { return *form.formImpl_; }
+  static Surface::Impl& SurfaceOf(Surface& surface) { return *surface.impl_; }
   static const Surface::Impl& SurfaceOf(const Surface& surface) { return *surface.impl_; }
 };
 

@@ -9,6 +9,8 @@
 
 namespace gdi::internal {
 
+class GlyphRecordStore;
+
 class FontObject : public GdiObject {
  public:
   explicit FontObject(const LOGFONTA& record, bool stock = false)
@@ -37,6 +39,7 @@ class DeviceContext : public GdiObject {
   COLORREF backgroundColor = RGB(255, 255, 255);
   int backgroundMode = OPAQUE;
   uintptr_t font = 0;  // always a live font: the selected one or the stock font
+  std::shared_ptr<GlyphRecordStore> record;  // what the surface shows (glyph_record.h)
 
   FontObject& Font() const;
 };

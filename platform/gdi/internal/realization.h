@@ -93,6 +93,10 @@ class Realization {
   mutable std::optional<Glyph> missingGlyph_;
 };
 
+// A font file's family as fontconfig names it: Qt adds " [foundry]" where two foundries ship a
+// family of that name ("Standard Symbols PS [URW ]").
+std::string FamilyName(const QRawFont& font);
+
 // The shared realization of a record (from the cache, or made now).
 std::shared_ptr<const Realization> Realize(const LOGFONTA& record);
 

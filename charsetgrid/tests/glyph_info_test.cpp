@@ -1,0 +1,148 @@
+// What the grid's glyphs say of themselves: tooltips, the copy menu and the accessible table.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QTest>
+#include <QToolTip>
+#include <string>
+#include <vector>
+
+#include "charsetgrid/Form1.h"
+#include "support/form_driver.h"
+#include "support/screenshots.h"
+#include "support/surface_inspection.h"
+#include "support/system_code_page_scope.h"
+
+namespace {
+
+using test_support::TooltipLines;
+using Lines = std::vector<std::string>;
+
+constexpr int kArialRow = 1;
+constexpr int kSymbolRow = 2;
+constexpr int kWingdingsRow = 7;
+
+class CharsetGridGlyphs : public test_support::LoadedWindow<charsetgrid::Form1> {
+ protected:
+  void Pick(int row) { test_support::ClickListEntry(form, "Box", row); }
+  // The middle of the cell of `code`, which the grid draws at (25 i + 40, 25 j - 15).
+  Lines AtCell(int code) {
+    const QPoint cell(25 * (code % 16) + 40, 25 * (code / 16) - 15);
+    const QPoint centre =
+        test_support::GlyphCentre(form, test_support::DrawnFrom(std::string(1, char(code))));
+    EXPECT_GE(centre.x(), cell.x());
+    EXPECT_LT(centre.x(), cell.x() + 25);
+    EXPECT_GT(centre.y(), cell.y());
+    EXPECT_LT(centre.y(), cell.y() + 23);
+    return TooltipLines(window, centre);
+  }
+  codepage::SystemCodePageScope japanese{932};
+};
+
+TEST_F(CharsetGridGlyphs, TooltipsNameEachGlyphBothWays) {
+  struct Place {
+    int row;
+    int code;
+    Lines expected;
+  };
+  const std::vector<Place> places{
+      {kArialRow,
+       0xE9,
+       {"0xE9", "U+00E9 é LATIN SMALL LETTER E WITH ACUTE", test_support::FaceLine("Arial", 0),
+        "character set 0", "through code page 932: nothing, 0xE9 is a lead byte"}},
+      {kSymbolRow,
+       0x61,
+       {"0x61", "U+03B1 α GREEK SMALL LETTER ALPHA", test_support::FaceLine("Symbol", 2),
+        "character set 2", "through code page 932: U+0061 a LATIN SMALL LETTER A"}},
+      {kWingdingsRow,
+       0x4A,
+       {"0x4A", "U+263A ☺ WHITE SMILING FACE", test_support::FaceLine("Wingdings", 2),
+        "character set 2", "through code page 932: U+004A J LATIN CAPITAL LETTER J"}},
+      {kArialRow,
+       0xA9,
+       {"0xA9", "U+00A9 © COPYRIGHT SIGN", test_support::FaceLine("Arial", 0), "character set 0",
+        "through code page 932: U+FF69 ｩ HALFWIDTH KATAKANA LETTER SMALL U"}},
+  };
+  for (const Place& place : places) {
+    Pick(place.row);
+    EXPECT_EQ(AtCell(place.code), place.expected) << std::hex << place.code;
+  }
+  EXPECT_EQ(test_support::FaceLine("Symbol", 2).rfind("Symbol, drawn with ", 0), 0u)
+      << "no real Symbol font is installed here";
+}
+
+TEST_F(CharsetGridGlyphs, BoldCellsNameTheBoldFace) {
+  Pick(kArialRow);
+  test_support::Click(form, "optY(0)");
+  const Lines lines = AtCell(0x41);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[2].rfind(test_support::FaceLine("Arial", 0), 0), 0u);
+  EXPECT_NE(lines[2].find("Bold"), std::string::npos) << lines[2];
+}
+
+TEST_F(CharsetGridGlyphs, NothingDrawnNoTooltip) {
+  Pick(kArialRow);
+  EXPECT_TRUE(TooltipLines(window, QPoint(5, 400)).empty());
+  EXPECT_TRUE(forms::internal::TooltipAt(form, QPoint(5, 400)).isEmpty());
+}
+
+TEST_F(CharsetGridGlyphs, TheMenuCopiesTheTableRowByRow) {
+  Pick(kArialRow);
+  const QPoint onGrid(100, 100);
+  const QStringList entries = test_support::ContextMenu(window, onGrid, "Copy text");
+  EXPECT_EQ(entries, QStringList({"Copy text", "Copy bytes as hex", "Copy picture"}))
+      << "no entity table in this program";
+  const QStringList rows = QString::fromStdString(test_support::ClipboardText()).split('\n');
+  ASSERT_EQ(rows.size(), 15);
+  EXPECT_EQ(rows[0], "\t0\t1\t2\t3\t4\t5\t6\t7\t8\t9\tA\tB\tC\tD\tE\tF");
+  EXPECT_EQ(rows[13].split('\t').value(0), "E0");
+  EXPECT_EQ(rows[13].split('\t').value(10), "é");
+  EXPECT_EQ(rows[3].split('\t').mid(1, 3), QStringList({"@", "A", "B"}));
+
+  test_support::ContextMenu(window, onGrid, "Copy bytes as hex");
+  const QStringList hexRows = QString::fromStdString(test_support::ClipboardText()).split('\n');
+  ASSERT_EQ(hexRows.size(), 15);
+  EXPECT_EQ(hexRows[13].split('\t').value(0), "45 30") << "the label E0 as printed";
+  EXPECT_EQ(hexRows[13].split('\t').value(10), "E9");
+
+  test_support::ContextMenu(window, onGrid, "Copy picture");
+  const QImage copied = QApplication::clipboard()->image();
+  EXPECT_EQ(copied.size(), QSize(form.PixelWidth(), form.PixelHeight()));
+  EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasFormat("image/png"));
+}
+
+TEST_F(CharsetGridGlyphs, ScreenReadersGetTheGridAsATable) {
+  Pick(kArialRow);
+  const auto names = test_support::AccessibleNames(window);
+  EXPECT_EQ(names.at("Box"), "Select Font");
+  EXPECT_EQ(names.at("optY(0)"), "Bold ON");
+  EXPECT_EQ(names.at("optN(3)"), "Strikethrough OFF");
+  EXPECT_EQ(names.at("Command1"), "END");
+  QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(window);
+  const auto tables = test_support::ChildrenWithRole(tree, QAccessible::Table);
+  ASSERT_EQ(tables.size(), 1u);
+  QAccessibleTableInterface* table = tables[0]->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rowCount(), 14);
+  EXPECT_EQ(table->columnCount(), 16);
+  EXPECT_EQ(table->columnDescription(9), "9");
+  EXPECT_EQ(table->rowDescription(12), "E0");
+  QAccessibleInterface* cell = table->cellAt(12, 9);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->text(QAccessible::Name), "é");
+  EXPECT_TRUE(cell->text(QAccessible::Description).startsWith("0xE9\nU+00E9"));
+  QAccessibleTableCellInterface* position = cell->tableCellInterface();
+  ASSERT_NE(position, nullptr);
+  ASSERT_EQ(position->columnHeaderCells().size(), 1);
+  EXPECT_EQ(position->columnHeaderCells()[0]->text(QAccessible::Name), "9");
+  EXPECT_EQ(position->rowHeaderCells()[0]->text(QAccessible::Name), "E0");
+}
+
+TEST_F(CharsetGridGlyphs, ScreenshotOfATooltip) {
+  Pick(kArialRow);
+  const QPoint centre = test_support::GlyphCentre(form, test_support::DrawnFrom("\xE9"));
+  ASSERT_FALSE(TooltipLines(window, centre).empty());
+  test_support::SaveScreenshot(test_support::WindowWithTooltip(window), "charsetgrid-tooltip");
+}
+
+}  // namespace

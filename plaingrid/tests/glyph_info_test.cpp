@@ -1,0 +1,121 @@
+// What the plain grid's cells say of themselves: each code printed through the system code
+// page, named both ways; the empty cells of lead bytes answer too.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <string>
+#include <vector>
+
+#include "plaingrid/Form1.h"
+#include "platform/codepage/codepage.h"
+#include "support/form_driver.h"
+#include "support/screenshots.h"
+#include "support/surface_inspection.h"
+#include "support/system_code_page_scope.h"
+
+namespace {
+
+using test_support::TooltipLines;
+using Lines = std::vector<std::string>;
+
+constexpr int kGothicRow = 0;
+constexpr int kArialRow = 2;
+constexpr int kWingdingsRow = 9;
+const std::string kGothic = "ＭＳ Ｐゴシック";
+const std::string kNothingDrawn =
+    "nothing drawn: the character printed is U+0000, which Chr gives for a lead byte alone";
+
+class PlainGridGlyphs : public test_support::LoadedWindow<plaingrid::Form1> {
+ protected:
+  void Pick(int row) { test_support::ClickListEntry(form, "box", row); }
+  // The grid prints code 16 r + c at (44 + c * pitch, 25 r - 15).
+  QPoint CellPoint(int code, int pitch = 22) const {
+    return QPoint(44 + (code % 16) * pitch + 3, 25 * (code / 16) - 15 + 10);
+  }
+  Lines AtCell(int code, int pitch = 22) { return TooltipLines(window, CellPoint(code, pitch)); }
+};
+
+TEST_F(PlainGridGlyphs, UnderCodePage1252ArialShowsItsOwnLetter) {
+  codepage::SystemCodePageScope western(1252);
+  Pick(kArialRow);
+  EXPECT_EQ(
+      AtCell(0xE9),
+      Lines({"0xE9", "U+00E9 é LATIN SMALL LETTER E WITH ACUTE", test_support::FaceLine("Arial", 0),
+             "character set 0", "with character set 0: U+00E9 é LATIN SMALL LETTER E WITH ACUTE"}));
+}
+
+TEST_F(PlainGridGlyphs, UnderCodePage932TheCodesBecomeOtherCharacters) {
+  codepage::SystemCodePageScope japanese(932);
+  Pick(kArialRow);
+  EXPECT_EQ(AtCell(0xE9),
+            Lines({kNothingDrawn, test_support::FaceLine("Arial", 0), "character set 0"}))
+      << "0xE9 is a lead byte: Chr gives U+0000";
+  const Lines katakana = AtCell(0xA9);
+  ASSERT_EQ(katakana.size(), 5u);
+  EXPECT_EQ(katakana[0], "0xA9");
+  EXPECT_EQ(katakana[1], "U+FF69 ｩ HALFWIDTH KATAKANA LETTER SMALL U");
+  EXPECT_EQ(katakana[2].rfind("Arial, drawn with ", 0), 0u) << "a fallback face has katakana";
+  EXPECT_EQ(katakana[4], "with character set 0: U+00A9 © COPYRIGHT SIGN");
+
+  // Wingdings turns the printed character back into its byte through the code page.
+  Pick(kWingdingsRow);
+  EXPECT_EQ(AtCell(0xA1, 26),
+            Lines({"0xA1", "U+2B58 ⭘ HEAVY CIRCLE", test_support::FaceLine("Wingdings", 2),
+                   "character set 2", "with character set 2: U+2B58 ⭘ HEAVY CIRCLE"}));
+}
+
+TEST_F(PlainGridGlyphs, AnEmptyLeadByteCellAnswersAcrossItsWidth) {
+  codepage::SystemCodePageScope japanese(932);
+  Pick(kGothicRow);
+  const QPoint pen(44 + 0 * 22, 25 * 14 - 15);  // 0xE0: a lead byte
+  for (int dx : {0, 10, 18}) {
+    EXPECT_EQ(TooltipLines(window, pen + QPoint(dx, 10)),
+              Lines({kNothingDrawn, test_support::FaceLine(kGothic, 128), "character set 128"}))
+        << dx;
+  }
+  EXPECT_EQ(AtCell(0xDF).front(), "0xDF") << "the cell before answers for itself";
+  EXPECT_TRUE(TooltipLines(window, QPoint(30, 5)).empty()) << "above the labels";
+}
+
+TEST_F(PlainGridGlyphs, CopiesTextAndCodesOfTheTable) {
+  codepage::SystemCodePageScope japanese(932);
+  Pick(kArialRow);
+  const QStringList entries = test_support::ContextMenu(window, CellPoint(0x41), "Copy text");
+  EXPECT_EQ(entries, QStringList({"Copy text", "Copy bytes as hex", "Copy picture"}));
+  const QStringList rows = QString::fromStdString(test_support::ClipboardText()).split('\n');
+  ASSERT_EQ(rows.size(), 15);
+  EXPECT_EQ(rows[3].split('\t').value(2), "A");
+  EXPECT_EQ(rows[7].split('\t').value(2), "") << "0x81 draws nothing";
+  EXPECT_EQ(rows[9].split('\t').value(10), "ｩ");
+  test_support::ContextMenu(window, CellPoint(0x41), "Copy bytes as hex");
+  const QStringList hex = QString::fromStdString(test_support::ClipboardText()).split('\n');
+  EXPECT_EQ(hex[9].split('\t').value(10), "A9") << "the code page 932 code of the character";
+}
+
+TEST_F(PlainGridGlyphs, ScreenReadersGetTheGridAsATable) {
+  codepage::SystemCodePageScope japanese(932);
+  const auto names = test_support::AccessibleNames(window);
+  EXPECT_EQ(names.at("box"), "Select Font");
+  EXPECT_EQ(names.at("Frame1"), "Select Font");
+  EXPECT_EQ(names.at("Command1"), "END");
+  Pick(kArialRow);
+  QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(window);
+  const auto tables = test_support::ChildrenWithRole(tree, QAccessible::Table);
+  ASSERT_EQ(tables.size(), 1u);
+  QAccessibleTableInterface* table = tables[0]->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rowCount(), 14);
+  EXPECT_EQ(table->columnCount(), 16);
+  EXPECT_EQ(table->rowDescription(8), "A0");
+  EXPECT_EQ(table->cellAt(8, 9)->text(QAccessible::Name), "ｩ");
+  EXPECT_TRUE(table->cellAt(6, 1)->text(QAccessible::Description).startsWith("nothing drawn"));
+}
+
+TEST_F(PlainGridGlyphs, ScreenshotOfATooltip) {
+  codepage::SystemCodePageScope japanese(932);
+  Pick(kArialRow);
+  ASSERT_FALSE(AtCell(0xB1).empty());
+  test_support::SaveScreenshot(test_support::WindowWithTooltip(window), "plaingrid-tooltip");
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include "platform/forms/internal/accessible_names.h"
+
+#include <string>
+
+#include "platform/forms/internal/forms_internal.h"
+
+namespace forms::internal {
+
+namespace {
+
+// A caption as it is read: mnemonic marks gone ("&&" is "&"), the padding trimmed.
+std::string Spoken(std::string_view caption) {
+  std::string text;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && ++i == caption.size()) break;
+    text.push_back(caption[i]);
+  }
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string NameOf(Control& control, const Control* frame) {
+  const std::string frameCaption = frame != nullptr ? Spoken(frame->Caption()) : std::string();
+  const std::string own = Spoken(control.Caption());
+  switch (control.Kind()) {
+    case ControlKind::CommandButton:
+    case ControlKind::Frame:
+      return own;
+    case ControlKind::OptionButton:
+      return frameCaption.empty() ? own : own.empty() ? frameCaption : frameCaption + " " + own;
+    case ControlKind::TextBox:  // its caption is its text, which is no name
+    case ControlKind::ListBox:
+      return frameCaption;
+    case ControlKind::PictureBox:
+      return {};
+  }
+  return {};
+}
+
+}  // namespace
+
+void NameControlsForScreenReaders(Form::Impl& form, std::span<const ControlSpec> specs) {
+  for (size_t row = 0; row < specs.size() && row < form.controls.size(); ++row) {
+    Control* control = form.controls[row].get();
+    if (control == nullptr || Insides::Of(*control).widget == nullptr) continue;
+    Control* container = form.FindControl(specs[row].container, specs[row].containerIndex);
+    const Control* frame =
+        container != nullptr && container->Kind() == ControlKind::Frame ? container : nullptr;
+    std::string name = NameOf(*control, frame);
+    if (name.empty()) name = control->ObjectName();
+    Insides::Of(*control).widget->setAccessibleName(ToQString(name));
+  }
+}
+
+}  // namespace forms::internal

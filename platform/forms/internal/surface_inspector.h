@@ -1,0 +1,22 @@
+// Platform-internal: what a user can ask of a surface's widget: a tooltip naming the glyph
+// under the mouse, a menu that copies what is drawn, and Ctrl+C in a focused picture box.
+#pragma once
+
+#include <QWidget>
+
+#include "platform/forms/surface.h"
+
+namespace forms::internal {
+
+enum class SurfaceWidget {
+  kWindow,      // the client area: the surface starts at the widget's top left
+  kPictureBox,  // the surface lies inside the widget's border, and Ctrl+C copies it
+};
+
+// `widget` shows `surface`. Also makes the pair known to screen readers.
+void InspectSurface(QWidget& widget, Surface& surface, SurfaceWidget kind);
+
+// The surface a widget shows, if it is one of those; else null.
+Surface* SurfaceShownBy(const QObject* widget);
+
+}  // namespace forms::internal

@@ -1,0 +1,385 @@
+#include "platform/forms/internal/surface_accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFrame>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "platform/forms/internal/surface_inspector.h"
+#include "platform/forms/internal/surface_record.h"
+
+namespace forms::internal {
+
+namespace {
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QRect OnScreen(const QWidget* widget, QPoint origin, const gdi::RECT& box) {
+  const QPoint topLeft = widget->mapToGlobal(origin + QPoint(box.left, box.top));
+  return QRect(topLeft, QSize(box.right - box.left, box.bottom - box.top));
+}
+
+QPoint OriginIn(const QWidget* widget) {
+  const auto* frame = dynamic_cast<const QFrame*>(widget);
+  return frame != nullptr ? frame->contentsRect().topLeft() : QPoint(0, 0);
+}
+
+// The text interface over a fixed string, as the drawn text of a surface reads.
+class DrawnText : public QAccessibleTextInterface {
+ public:
+  virtual QString DrawnString() const = 0;
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override { return DrawnString().mid(start, end - start); }
+  int characterCount() const override { return int(DrawnString().size()); }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = *end = 0;
+    return {};
+  }
+};
+
+class DrawingAccessible;
+
+// One cell of the table, or one of its headers.
+class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+ public:
+  CellAccessible(const DrawingAccessible* table, int row, int column, QAccessible::Role role)
+      : table_(table), row_(row), column_(column), role_(role) {}
+
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override;
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override;
+  QAccessible::Role role() const override { return role_; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.readOnly = true;
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TableCellInterface && role_ == QAccessible::Cell
+               ? static_cast<QAccessibleTableCellInterface*>(this)
+               : nullptr;
+  }
+
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override;
+  QList<QAccessibleInterface*> rowHeaderCells() const override;
+  int columnIndex() const override { return column_; }
+  int rowIndex() const override { return row_; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override;
+
+ private:
+  const DrawingAccessible* table_;
+  int row_, column_;
+  QAccessible::Role role_;
+};
+
+// The window's drawing, a child of the window.
+class DrawingAccessible : public QAccessibleInterface,
+                          public DrawnText,
+                          public QAccessibleTableInterface {
+ public:
+  DrawingAccessible(QWidget* window, const Surface& surface) : window_(window), surface_(surface) {}
+  ~DrawingAccessible() override { Forget(); }
+
+  const SurfaceReading& Reading() const {
+    const uint64_t version = RecordVersionOf(surface_);
+    if (!read_ || version != version_) {
+      Forget();
+      reading_ = ReadingOf(surface_);
+      version_ = version;
+      read_ = true;
+      const size_t cells = reading_.isTable ? reading_.table.cells.size() * ColumnsOf(reading_) : 0;
+      cells_.assign(cells, QAccessible::Id(0));
+      columnHeaders_.assign(reading_.table.columnHeaders.size(), QAccessible::Id(0));
+      rowHeaders_.assign(reading_.table.rowHeaders.size(), QAccessible::Id(0));
+    }
+    return reading_;
+  }
+  static size_t ColumnsOf(const SurfaceReading& reading) {
+    return reading.table.cells.empty() ? 0 : reading.table.cells.front().size();
+  }
+  QWidget* Window() const { return window_; }
+  QPoint Origin() const { return OriginIn(window_); }
+  const Surface& SurfaceOf() const { return surface_; }
+
+  QAccessibleInterface* Cell(int row, int column) const {
+    const SurfaceReading& reading = Reading();
+    const int columns = int(ColumnsOf(reading));
+    if (!reading.isTable || row < 0 || column < 0 || row >= rowCount() || column >= columns)
+      return nullptr;
+    return Cached(cells_[size_t(row * columns + column)], row, column, QAccessible::Cell);
+  }
+  QAccessibleInterface* ColumnHeader(int column) const {
+    Reading();
+    if (column < 0 || size_t(column) >= columnHeaders_.size()) return nullptr;
+    return Cached(columnHeaders_[size_t(column)], -1, column, QAccessible::ColumnHeader);
+  }
+  QAccessibleInterface* RowHeader(int row) const {
+    Reading();
+    if (row < 0 || size_t(row) >= rowHeaders_.size()) return nullptr;
+    return Cached(rowHeaders_[size_t(row)], row, -1, QAccessible::RowHeader);
+  }
+  // The glyphs of a cell; none for a place outside the table.
+  std::vector<size_t> GlyphsOf(int row, int column) const {
+    const ReadTable& table = Reading().table;
+    if (row < 0 || column < 0 || size_t(row) >= table.cells.size() ||
+        size_t(column) >= table.cells[size_t(row)].size())
+      return {};
+    return table.cells[size_t(row)][size_t(column)];
+  }
+  QString HeaderText(int row, int column) const {
+    const SurfaceReading& reading = Reading();
+    const ReadTable& table = reading.table;
+    if (row < 0 && size_t(column) < table.columnHeaders.size())
+      return FromUtf8(TextOfGlyphs(reading, table.columnHeaders[size_t(column)]));
+    if (column < 0 && size_t(row) < table.rowHeaders.size())
+      return FromUtf8(TextOfGlyphs(reading, table.rowHeaders[size_t(row)]));
+    return {};
+  }
+
+  // Both interfaces have a text(): the text interface's by offsets, the object's by kind.
+  using DrawnText::text;
+
+  // QAccessibleInterface
+  bool isValid() const override { return window_ != nullptr; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return window_->windowHandle(); }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (int i = 0; i < childCount(); ++i) {
+      QAccessibleInterface* cell = child(i);
+      if (cell != nullptr && cell->rect().contains(x, y)) return cell;
+    }
+    return nullptr;
+  }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(window_);
+  }
+  QAccessibleInterface* child(int index) const override {
+    const SurfaceReading& reading = Reading();
+    if (!reading.isTable || index < 0) return nullptr;
+    const int columns = int(ColumnsOf(reading));
+    const int headers = int(columnHeaders_.size());
+    if (index < headers) return ColumnHeader(index);
+    index -= headers;
+    const int perRow = columns + (rowHeaders_.empty() ? 0 : 1);
+    if (perRow == 0) return nullptr;
+    const int row = index / perRow, column = index % perRow - (rowHeaders_.empty() ? 0 : 1);
+    return column < 0 ? RowHeader(row) : Cell(row, column);
+  }
+  int childCount() const override {
+    const SurfaceReading& reading = Reading();
+    if (!reading.isTable) return 0;
+    return int(columnHeaders_.size() + rowHeaders_.size() + cells_.size());
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int i = 0; i < childCount(); ++i) {
+      if (this->child(i) == child) return i;
+    }
+    return -1;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name)
+      return Reading().isTable ? QStringLiteral("Character table") : QStringLiteral("Page");
+    if (t == QAccessible::Value) return DrawnString();
+    return {};
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return QRect(window_->mapToGlobal(QPoint(0, 0)), window_->size()); }
+  QAccessible::Role role() const override {
+    return Reading().isTable ? QAccessible::Table : QAccessible::Document;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.readOnly = true;
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::TableInterface && Reading().isTable)
+      return static_cast<QAccessibleTableInterface*>(this);
+    return nullptr;
+  }
+
+  // DrawnText
+  QString DrawnString() const override { return FromUtf8(TextOf(Reading())); }
+
+  // QAccessibleTableInterface
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override { return Cell(row, column); }
+  int selectedCellCount() const override { return 0; }
+  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+  QString columnDescription(int column) const override { return HeaderText(-1, column); }
+  QString rowDescription(int row) const override { return HeaderText(row, -1); }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  int columnCount() const override { return int(ColumnsOf(Reading())); }
+  int rowCount() const override { return int(Reading().table.cells.size()); }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ private:
+  QAccessibleInterface* Cached(QAccessible::Id& id, int row, int column,
+                               QAccessible::Role role) const {
+    if (id == 0) {
+      id = QAccessible::registerAccessibleInterface(new CellAccessible(this, row, column, role));
+    }
+    return QAccessible::accessibleInterface(id);
+  }
+  void Forget() const {
+    for (auto* ids : {&cells_, &columnHeaders_, &rowHeaders_}) {
+      for (QAccessible::Id id : *ids) {
+        if (id != 0) QAccessible::deleteAccessibleInterface(id);
+      }
+      ids->clear();
+    }
+  }
+
+  QWidget* window_;
+  const Surface& surface_;
+  mutable SurfaceReading reading_;
+  mutable uint64_t version_ = 0;
+  mutable bool read_ = false;
+  mutable std::vector<QAccessible::Id> cells_, columnHeaders_, rowHeaders_;
+};
+
+QAccessibleInterface* CellAccessible::parent() const {
+  return const_cast<DrawingAccessible*>(table_);
+}
+QAccessibleInterface* CellAccessible::table() const { return parent(); }
+
+QString CellAccessible::text(QAccessible::Text t) const {
+  if (role_ != QAccessible::Cell)
+    return t == QAccessible::Name ? table_->HeaderText(row_, column_) : QString();
+  const std::vector<size_t> glyphs = table_->GlyphsOf(row_, column_);
+  const SurfaceReading& reading = table_->Reading();
+  if (t == QAccessible::Name || t == QAccessible::Value)
+    return FromUtf8(TextOfGlyphs(reading, glyphs));
+  if (t == QAccessible::Description && !glyphs.empty())
+    return DescriptionOf(reading, glyphs.front());
+  return {};
+}
+
+QRect CellAccessible::rect() const {
+  const SurfaceReading& reading = table_->Reading();
+  if (role_ != QAccessible::Cell) return {};
+  const std::vector<size_t> glyphs = table_->GlyphsOf(row_, column_);
+  if (glyphs.empty()) return {};
+  gdi::RECT box = reading.glyphs[glyphs.front()].box;
+  for (size_t glyph : glyphs) {
+    const gdi::RECT& b = reading.glyphs[glyph].box;
+    box = {std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
+           std::max(box.bottom, b.bottom)};
+  }
+  return OnScreen(table_->Window(), table_->Origin(), box);
+}
+
+QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const {
+  QAccessibleInterface* header = table_->ColumnHeader(column_);
+  return header != nullptr ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
+}
+
+QList<QAccessibleInterface*> CellAccessible::rowHeaderCells() const {
+  QAccessibleInterface* header = table_->RowHeader(row_);
+  return header != nullptr ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
+}
+
+// The window: its controls, then its drawing.
+class FormAccessible : public QAccessibleWidget {
+ public:
+  FormAccessible(QWidget* window, const Surface& surface)
+      : QAccessibleWidget(window, QAccessible::Window),
+        drawing_(QAccessible::registerAccessibleInterface(new DrawingAccessible(window, surface))) {
+  }
+  ~FormAccessible() override { QAccessible::deleteAccessibleInterface(drawing_); }
+
+  int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+  QAccessibleInterface* child(int index) const override {
+    const int controls = QAccessibleWidget::childCount();
+    if (index == controls) return QAccessible::accessibleInterface(drawing_);
+    return QAccessibleWidget::child(index);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == QAccessible::accessibleInterface(drawing_)) return QAccessibleWidget::childCount();
+    return QAccessibleWidget::indexOfChild(child);
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    QAccessibleInterface* control = QAccessibleWidget::childAt(x, y);
+    if (control != nullptr) return control;
+    QAccessibleInterface* drawing = QAccessible::accessibleInterface(drawing_);
+    QAccessibleInterface* cell = drawing->childAt(x, y);
+    return cell != nullptr ? cell : drawing;
+  }
+
+ private:
+  QAccessible::Id drawing_;
+};
+
+// A picture box: its drawn text.
+class PictureAccessible : public QAccessibleWidget, public DrawnText {
+ public:
+  PictureAccessible(QWidget* widget, const Surface& surface)
+      : QAccessibleWidget(widget, QAccessible::Graphic), surface_(surface) {}
+  QString DrawnString() const override { return FromUtf8(TextOf(ReadingOf(surface_))); }
+  using DrawnText::text;
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return DrawnString();
+    return QAccessibleWidget::text(t);
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+ private:
+  const Surface& surface_;
+};
+
+QAccessibleInterface* SurfaceAccessibleFactory(const QString&, QObject* object) {
+  const Surface* surface = SurfaceShownBy(object);
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (surface == nullptr || widget == nullptr) return nullptr;
+  if (widget->isWindow()) return new FormAccessible(widget, *surface);
+  return new PictureAccessible(widget, *surface);
+}
+
+}  // namespace
+
+void InstallSurfaceAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(SurfaceAccessibleFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace forms::internal
