@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QTest>
 #include <array>
 #include <string>
@@ -221,6 +222,68 @@ TEST_F(CharsetGrid, RepaintLeavesNoDrawingObjectBehind) {
   Pick(7);
   EXPECT_EQ(Cells(records).size(), size_t(2 * kCells));
   EXPECT_EQ(gdi::diagnostics::LiveObjectCount(), live);
+}
+
+// The real runtime raises an option button's Click on every click, so clicking the switch that
+// is already on repaints the table, as every touch of a switch does.
+TEST_F(CharsetGrid, ClickingTheSelectedSwitchRepaints) {
+  test_support::FontRecords records;
+  ASSERT_TRUE(form.Get<forms::OptionButton>("optN", 0).Value());
+  Switch("optN", 0);
+  EXPECT_EQ(Cells(records).size(), size_t(kCells));
+  EXPECT_GT(test_support::InkPixels(Picture(), QRect(40, 35, 400, 350), kWhite), 0);
+  Switch("optN", 0);
+  EXPECT_EQ(Cells(records).size(), size_t(2 * kCells));
+  EXPECT_TRUE(form.Get<forms::OptionButton>("optN", 0).Value());
+}
+
+// Tab reaches each switch once, at the choice it holds; the arrows change it, which repaints.
+TEST_F(CharsetGrid, TabEntersEachSwitchAtItsChoice) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  using test_support::FocusedName;
+  using test_support::PressKey;
+  QStringList visited;
+  for (int i = 0; i < 6; ++i) {
+    PressKey(Qt::Key_Tab);
+    visited << FocusedName();
+  }
+  EXPECT_EQ(visited, (QStringList{"Command1", "optN(0)", "optN(1)", "optN(2)", "optN(3)", "Box"}));
+
+  for (int i = 0; i < 2; ++i) PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(FocusedName(), "optN(2)");
+  test_support::FontRecords records;
+  PressKey(Qt::Key_Left);
+  EXPECT_EQ(FocusedName(), "optY(2)");
+  EXPECT_TRUE(form.Get<forms::OptionButton>("optY", 2).Value());
+  ASSERT_EQ(Cells(records).size(), size_t(kCells));
+  EXPECT_EQ(Cells(records).front().lfUnderline, 255);
+  PressKey(Qt::Key_Tab);
+  EXPECT_EQ(FocusedName(), "optN(3)") << "the next Tab leaves the switch";
+}
+
+// The list has the focus at start; its dotted cue, round the first entry while none is picked,
+// waits for the first key.
+TEST_F(CharsetGrid, TheListsFocusCueWaitsForTheKeyboard) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  auto* list = test_support::FindWidget<QAbstractItemView>(form, "Box");
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->hasFocus());
+  const QImage untouched = test_support::Grab(list);
+  test_support::PressKey(Qt::Key_Shift);
+  const int entry = test_support::LayerCellHeight(form.ControlNamed("Box").ControlFont());
+  EXPECT_EQ(test_support::DottedRectangleAdded(untouched, test_support::Grab(list)),
+            QRect(list->viewport()->pos(), QSize(list->viewport()->width(), entry)));
+  EXPECT_EQ(form.Get<forms::ListBox>("Box").ListIndex(), -1) << "nothing picked by that";
+}
+
+// The Japanese face's text cell is its em, 16 pixels at 12 pt: the 10 faces fill the box's
+// inside exactly, every one whole and no scroll bar.
+TEST_F(CharsetGrid, TheFaceListShowsEveryFaceWhole) {
+  auto* list = test_support::FindWidget<QAbstractItemView>(form, "Box");
+  ASSERT_NE(list, nullptr);
+  test_support::ExpectWholeEntries(form.ControlNamed("Box"), *list);
+  EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+  EXPECT_EQ(list->indexAt(QPoint(1, list->viewport()->height() - 1)).row(), 9);
 }
 
 TEST_F(CharsetGrid, EndEndsTheProgram) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QTest>
 #include <array>
 #include <string>
@@ -185,6 +186,26 @@ INSTANTIATE_TEST_SUITE_P(
                     CodePageCase{"Cp1252Arial", 1252, kArial, "\u00C1"},
                     CodePageCase{"Cp1252Gothic", 1252, kGothicEntry, "\u00C1"}),
     [](const testing::TestParamInfo<CodePageCase>& info) { return std::string(info.param.label); });
+
+// The Japanese face's text cell is its em, 16 pixels at 12 pt: the 12 faces fill the box's
+// inside exactly, every one whole and no scroll bar.
+TEST_F(PlainGrid, TheFaceListShowsEveryFaceWhole) {
+  auto* list = test_support::FindWidget<QAbstractItemView>(form, "box");
+  ASSERT_NE(list, nullptr);
+  test_support::ExpectWholeEntries(form.ControlNamed("box"), *list);
+  EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+  EXPECT_EQ(list->indexAt(QPoint(1, list->viewport()->height() - 1)).row(), 11);
+}
+
+TEST_F(PlainGrid, TabToEndAndEnterEnds) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  test_support::PressKey(Qt::Key_Down);
+  EXPECT_EQ(form.Get<forms::ListBox>("box").ListIndex(), 0);
+  test_support::PressKey(Qt::Key_Tab);
+  ASSERT_EQ(test_support::FocusedName(), "Command1");
+  test_support::PressKey(Qt::Key_Return);
+  EXPECT_TRUE(form.Ended());
+}
 
 TEST_F(PlainGrid, EndEndsTheProgram) {
   Pick(kArial);

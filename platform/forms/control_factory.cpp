@@ -36,29 +36,28 @@ void FillWith(QWidget* widget, gdi::COLORREF color, QPalette::ColorRole role) {
   widget->setAutoFillBackground(true);
 }
 
-QWidget* MakeButton(Form::Impl& form, const Control::Impl& impl, QWidget* parent, bool graphical) {
-  QPushButton* button = graphical ? new GraphicalButton(parent) : new QPushButton(parent);
-  if (graphical) FillWith(button, impl.backColor, QPalette::Button);
-  button->setAutoDefault(false);
+// A button of the standard style shows the button face, one of the graphical style its own
+// colour; both are drawn as the classic button.
+QWidget* MakeButton(Form::Impl& form, const Control::Impl& impl, QWidget* parent) {
+  auto* button = new CommandButtonWidget(parent);
+  FillWith(button, impl.backColor, QPalette::Button);
+  button->setAutoDefault(false);  // Enter is the button's own (see CommandButtonWidget)
   QObject::connect(button, &QPushButton::clicked, [&form, name = impl.name, index = impl.index] {
     form.DeliverClick(name, index);
   });
   return button;
 }
 
-// A click is an event only when it selects the button; clicking the selected one again is not.
+// Every click is an event, also on the button already selected (as the real runtime raises
+// it); so is a move of the choice by the arrow keys.
 QWidget* MakeOption(Form::Impl& form, const Control::Impl& impl, QWidget* parent, bool value) {
-  auto* option = new QRadioButton(parent);
+  auto* option = new OptionButtonWidget(parent);
   FillWith(option, impl.backColor, QPalette::Window);
   option->setAutoExclusive(false);  // its container's button group keeps the buttons exclusive
   option->setChecked(value);
-  auto wasSelected = std::make_shared<bool>(false);
-  QObject::connect(option, &QRadioButton::pressed,
-                   [option, wasSelected] { *wasSelected = option->isChecked(); });
-  QObject::connect(option, &QRadioButton::clicked,
-                   [&form, option, wasSelected, name = impl.name, index = impl.index] {
-                     if (option->isChecked() && !*wasSelected) form.DeliverClick(name, index);
-                   });
+  QObject::connect(option, &QRadioButton::clicked, [&form, name = impl.name, index = impl.index] {
+    form.DeliverClick(name, index);
+  });
   return option;
 }
 
@@ -169,7 +168,7 @@ std::unique_ptr<Control> ControlFactory::Make(Form& form, const ControlSpec& des
   QWidget* widget = nullptr;
   switch (design.kind) {
     case ControlKind::CommandButton:
-      widget = MakeButton(events, *impl, parent, design.backColor != kDefaultColor);
+      widget = MakeButton(events, *impl, parent);
       control = std::make_unique<Made<CommandButton>>(std::move(impl));
       break;
     case ControlKind::OptionButton:

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -71,8 +72,12 @@ gdi::COLORREF DefaultBackColor(ControlKind kind) {
 void Control::Impl::Place() {
   if (widget == nullptr) return;
   using internal::PixelsFromTwips;
+  int shownHeight = PixelsFromTwips(height);
+  if (const auto* list = dynamic_cast<internal::ListBoxWidget*>(widget.data())) {
+    shownHeight = list->WholeEntriesHeight(shownHeight);
+  }
   widget->setGeometry(PixelsFromTwips(left), PixelsFromTwips(top), PixelsFromTwips(width),
-                      PixelsFromTwips(height));
+                      shownHeight);
 }
 
 void Control::Impl::ShowCaption() {
@@ -87,7 +92,17 @@ void Control::Impl::ShowCaption() {
 }
 
 void Control::Impl::ShowFont() {
-  if (widget != nullptr) widget->setFont(internal::ToQFont(font));
+  if (widget == nullptr) return;
+  widget->setFont(internal::ToQFont(font));
+  if (auto* list = dynamic_cast<internal::ListBoxWidget*>(widget.data())) {
+    internal::TextCell cell = internal::TextCellOf(font);
+    if (cell.height <= 0) {  // the drawing layer could not realize it: Qt's measure stands in
+      const QFontMetrics metrics(widget->font());
+      cell = {metrics.height(), metrics.ascent()};
+    }
+    list->SetEntryCell(cell.height, cell.ascent);
+    Place();  // the new entry height rounds the box anew
+  }
 }
 
 Control::Control(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -126,7 +141,14 @@ void Control::SetLeft(int32_t left) {
 
 int32_t Control::Top() const { return InScale(*impl_, impl_->top); }
 int32_t Control::Width() const { return InScale(*impl_, impl_->width); }
-int32_t Control::Height() const { return InScale(*impl_, impl_->height); }
+// A list box is as high as the whole entries it shows.
+int32_t Control::Height() const {
+  const auto* list = dynamic_cast<const internal::ListBoxWidget*>(impl_->widget.data());
+  if (list == nullptr || list->height() == internal::PixelsFromTwips(impl_->height)) {
+    return InScale(*impl_, impl_->height);
+  }
+  return InScale(*impl_, list->height() * kTwipsPerPixel);
+}
 
 const std::string& Control::Caption() const { return impl_->caption; }
 

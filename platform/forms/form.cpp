@@ -1,5 +1,6 @@
 #include "platform/forms/form.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QFile>
 #include <QGuiApplication>
@@ -149,6 +150,7 @@ Form::Form(const FormSpec& design, std::span<const ControlSpec> controls)
   SetIcon(*window, design.icon);
   internal::InstallSurfaceAccessibility();
   internal::InspectSurface(*window, *this, internal::SurfaceWidget::kWindow);
+  internal::FormWindow& shown = *window;
   impl.window = std::move(window);
   impl.ApplyClientSize();
 
@@ -158,6 +160,11 @@ Form::Form(const FormSpec& design, std::span<const ControlSpec> controls)
   impl.PlaceInContainers(controls);
   impl.ChainTabOrder(controls);
   internal::NameControlsForScreenReaders(impl, controls);
+  for (const auto& control : impl.controls) {
+    if (control != nullptr && internal::Insides::Of(*control).widget != nullptr) {
+      shown.WatchKeysOf(internal::Insides::Of(*control).widget);
+    }
+  }
 }
 
 Form::~Form() {
@@ -193,14 +200,64 @@ void Form::Impl::PlaceInContainers(std::span<const ControlSpec> specs) {
 }
 
 void Form::Impl::ChainTabOrder(std::span<const ControlSpec> specs) {
-  QWidget* previous = nullptr;
+  tabStops.clear();
   for (Control* control : TabOrder(controls, specs)) {
     if (!TakesFocus(*control)) continue;
     QWidget* widget = internal::Insides::Of(*control).widget;
-    if (previous != nullptr) QWidget::setTabOrder(previous, widget);
-    if (firstFocus == nullptr) firstFocus = widget;
-    previous = widget;
+    if (!tabStops.empty()) QWidget::setTabOrder(tabStops.back(), widget);
+    tabStops.emplace_back(widget);
   }
+  firstFocus = NextTabStop(nullptr, true);
+}
+
+namespace {
+
+QButtonGroup* OptionGroupOf(const QWidget* widget) {
+  const auto* button = qobject_cast<const QAbstractButton*>(widget);
+  return button != nullptr ? button->group() : nullptr;
+}
+
+// The button of an option group that Tab stops at: the selected one, else the first in the tab
+// order.
+bool IsGroupStop(const QWidget* widget, QButtonGroup* group,
+                 const std::vector<QPointer<QWidget>>& order) {
+  if (QAbstractButton* selected = group->checkedButton()) return widget == selected;
+  for (const QPointer<QWidget>& stop : order) {
+    if (stop != nullptr && OptionGroupOf(stop) == group) return widget == stop;
+  }
+  return false;
+}
+
+}  // namespace
+
+QWidget* Form::Impl::NextTabStop(QWidget* from, bool forward) const {
+  const int count = int(tabStops.size());
+  int at = -1;
+  for (QWidget* widget = from; widget != nullptr && at < 0; widget = widget->parentWidget()) {
+    const auto found = std::find(tabStops.begin(), tabStops.end(), widget);
+    if (found != tabStops.end()) at = int(found - tabStops.begin());
+  }
+  QButtonGroup* leaving = at >= 0 ? OptionGroupOf(tabStops[size_t(at)]) : nullptr;
+  for (int step = 1; step <= count; ++step) {
+    const int index = at < 0 ? (forward ? step - 1 : count - step)
+                             : ((at + (forward ? step : -step)) % count + count) % count;
+    QWidget* candidate = tabStops[size_t(index)];
+    if (candidate == nullptr || !candidate->isEnabled() || !candidate->isVisibleTo(window.get())) {
+      continue;
+    }
+    if (QButtonGroup* group = OptionGroupOf(candidate)) {
+      if (group == leaving || !IsGroupStop(candidate, group, tabStops)) continue;
+    }
+    return candidate;
+  }
+  return nullptr;
+}
+
+bool Form::Impl::MoveFocus(bool forward) {
+  QWidget* next = NextTabStop(window->focusWidget(), forward);
+  if (next == nullptr) return false;
+  next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 // A form loads once; loading it again only shows it.

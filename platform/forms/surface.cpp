@@ -38,19 +38,6 @@ QImage NewImage(int width, int height, qreal ratio, const QColor& fill) {
   return image;
 }
 
-gdi::LOGFONTA FontRecord(const StdFont& font) {
-  constexpr gdi::BYTE kOn = 255;
-  gdi::LOGFONTA record;
-  record.lfHeight = -gdi::LONG(internal::PixelsFromPoints(font.Size()));
-  record.lfWeight = std::clamp<int32_t>(font.Weight(), 0, 1000);
-  record.lfItalic = font.Italic() ? kOn : 0;
-  record.lfUnderline = font.Underline() ? kOn : 0;
-  record.lfStrikeOut = font.Strikethrough() ? kOn : 0;
-  record.lfCharSet = font.Charset();
-  gdi::SetFaceName(record, font.Name());
-  return record;
-}
-
 bool SameRecord(const gdi::LOGFONTA& a, const gdi::LOGFONTA& b) {
   return a.lfHeight == b.lfHeight && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic &&
          a.lfUnderline == b.lfUnderline && a.lfStrikeOut == b.lfStrikeOut &&
@@ -85,7 +72,7 @@ struct Surface::Impl {
   // (its properties, or the system code page its face name is written in).
   void SelectSurfaceFont() {
     if (dc == nullptr) return;
-    const gdi::LOGFONTA record = FontRecord(stdFont);
+    const gdi::LOGFONTA record = internal::FontRecordOf(stdFont);
     if (font != nullptr && SameRecord(record, fontRecord)) return;
     const gdi::HFONT made = gdi::CreateFontIndirectA(&record);
     if (made == nullptr || gdi::SelectObject(dc, made) == nullptr) {

@@ -1,12 +1,16 @@
 #include "platform/forms/internal/widgets.h"
 
+#include <QtWidgets/qdrawutil.h>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
+#include <algorithm>
 #include <vector>
 
 #include "platform/codepage/codepage.h"
@@ -16,9 +20,68 @@
 
 namespace forms::internal {
 
+namespace {
+
+// The classic 3-D edges in the system's colours (Windows 10 values): Qt's Windows-style edge
+// painters read them from these palette roles.
+QPalette EdgeColours() {
+  QPalette palette;
+  palette.setColor(QPalette::Light, QColor(0xFF, 0xFF, 0xFF));  // 3-D highlight
+  palette.setColor(QPalette::Midlight, ToQColor(SystemColor(gdi::COLOR_3DLIGHT)));
+  palette.setColor(QPalette::Button, ToQColor(SystemColor(gdi::COLOR_3DLIGHT)));
+  palette.setColor(QPalette::Dark, QColor(0xA0, 0xA0, 0xA0));    // 3-D shadow
+  palette.setColor(QPalette::Shadow, QColor(0x69, 0x69, 0x69));  // 3-D dark shadow
+  return palette;
+}
+
+// The classic focus rectangle: every other pixel of the outline inverted, as a checkerboard
+// pattern XORed onto what lies under it.
+void DrawFocusCue(QPainter& painter, const QRect& rect, const QColor& under) {
+  if (rect.width() < 1 || rect.height() < 1) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QPen(QColor::fromRgb(under.rgb() ^ 0x00FFFFFFu), 0));
+  const auto dot = [&painter](int x, int y) {
+    if (((x + y) & 1) == 0) painter.drawPoint(x, y);
+  };
+  for (int x = rect.left(); x <= rect.right(); ++x) {
+    dot(x, rect.top());
+    if (rect.bottom() != rect.top()) dot(x, rect.bottom());
+  }
+  for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
+    dot(rect.left(), y);
+    if (rect.right() != rect.left()) dot(rect.right(), y);
+  }
+  painter.restore();
+}
+
+bool ShowsFocusCue(const QWidget& widget) { return widget.hasFocus() && FocusCuesShown(widget); }
+
+}  // namespace
+
 // ---- the window ----
 
-FormWindow::FormWindow(Form::Impl& owner) : owner_(owner) { setAttribute(Qt::WA_OpaquePaintEvent); }
+FormWindow::FormWindow(Form::Impl& owner) : owner_(owner) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  WatchKeysOf(this);
+}
+
+void FormWindow::WatchKeysOf(QWidget* control) { control->installEventFilter(this); }
+
+bool FormWindow::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && !focusCuesShown_) {
+    focusCuesShown_ = true;
+    for (QWidget* child : findChildren<QWidget*>()) child->update();
+  }
+  return false;
+}
+
+bool FocusCuesShown(const QWidget& widget) {
+  const auto* window = dynamic_cast<const FormWindow*>(widget.window());
+  return window != nullptr && window->FocusCuesShown();
+}
+
+bool FormWindow::focusNextPrevChild(bool next) { return owner_.MoveFocus(next); }
 
 // Controls that fill their own background are cut out of the region to paint, which is then
 // no rectangle. Qt copies an image under such a clip span by span, handing the spans to a pool
@@ -53,13 +116,12 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
 // ---- picture boxes ----
 
 PictureArea::PictureArea(PictureBox& box, QWidget* parent) : QFrame(parent), box_(box) {
-  setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  setLineWidth(kBorder);
+  setFrameStyle(QFrame::WinPanel | QFrame::Sunken);  // two pixels all round
 }
 
-void PictureArea::paintEvent(QPaintEvent* event) {
-  QFrame::paintEvent(event);
+void PictureArea::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  qDrawWinPanel(&painter, rect(), EdgeColours(), true);
   const QRect inside = contentsRect();
   painter.setClipRect(inside);
   painter.fillRect(inside, ToQColor(box_.Surface::BackColor()));
@@ -71,54 +133,46 @@ void PictureArea::resizeEvent(QResizeEvent* event) {
   box_.ResizePixels(contentsRect().width(), contentsRect().height());
 }
 
-// ---- graphical command buttons ----
+// ---- command buttons ----
 
-namespace {
-
-// The classic two-line 3-D edge: light above and left, dark below and right (swapped when
-// sunken), in the system's 3-D colours.
-void DrawEdge(QPainter& painter, const QRect& rect, bool sunken) {
-  const QColor highlight(0xFF, 0xFF, 0xFF);
-  const QColor light(0xE3, 0xE3, 0xE3);
-  const QColor shadow(0xA0, 0xA0, 0xA0);
-  const QColor darkShadow(0x69, 0x69, 0x69);
-  const auto edge = [&](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-    painter.setPen(topLeft);
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
-  };
-  const QRect inner = rect.adjusted(1, 1, -1, -1);
-  if (sunken) {
-    edge(rect, darkShadow, highlight);
-    edge(inner, shadow, light);
-  } else {
-    edge(rect, highlight, darkShadow);
-    edge(inner, light, shadow);
-  }
-}
-
-}  // namespace
-
-void GraphicalButton::paintEvent(QPaintEvent*) {
+void CommandButtonWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const bool sunken = isDown();
-  painter.fillRect(rect(), palette().color(QPalette::Button));
-  DrawEdge(painter, rect(), sunken);
+  const QBrush face = palette().brush(QPalette::Button);
+  qDrawWinButton(&painter, rect(), EdgeColours(), sunken, &face);
 
   constexpr int kInset = 4;
   QRect textRect = rect().adjusted(kInset, kInset, -kInset, -kInset);
   if (sunken) textRect.translate(1, 1);
   style()->drawItemText(&painter, textRect, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
                         isEnabled(), text(), QPalette::ButtonText);
-  if (hasFocus()) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect().adjusted(kInset - 1, kInset - 1, 1 - kInset, 1 - kInset);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  if (ShowsFocusCue(*this)) {
+    DrawFocusCue(painter, rect().adjusted(kInset - 1, kInset - 1, 1 - kInset, 1 - kInset),
+                 face.color());
   }
+}
+
+void CommandButtonWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
+// ---- option buttons ----
+
+void OptionButtonWidget::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.state &= ~QStyle::State_HasFocus;
+  painter.drawControl(QStyle::CE_RadioButton, option);
+  if (!ShowsFocusCue(*this)) return;
+  // The style's rectangle hugs the caption; the classic one leaves it a pixel of room.
+  const QRect caption = style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this);
+  DrawFocusCue(painter, caption.adjusted(-1, 0, 1, 0) & rect(), palette().color(backgroundRole()));
 }
 
 // ---- frames ----
@@ -145,6 +199,65 @@ void ClassicFrame::paintEvent(QPaintEvent*) {
 
 // ---- list boxes ----
 
+namespace {
+
+// Draws an entry as the classic list box does: one text cell high, its text on the cell's
+// baseline, the selected entry in the highlight colour across the whole width. The text is cut
+// at the box's edge, never shortened.
+class ListEntryDelegate : public QStyledItemDelegate {
+ public:
+  explicit ListEntryDelegate(ListBoxWidget& list) : QStyledItemDelegate(&list), list_(list) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const int textWidth = option.fontMetrics.horizontalAdvance(index.data().toString());
+    return QSize(kTextLeft + textWidth, list_.EntryHeight());
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const bool selected = option.state & QStyle::State_Selected;
+    const QRect entry(0, option.rect.top(), list_.viewport()->width(), option.rect.height());
+    if (selected) painter->fillRect(entry, option.palette.color(QPalette::Highlight));
+    painter->save();
+    painter->setFont(option.font);
+    painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(QPoint(entry.left() + kTextLeft, entry.top() + list_.EntryAscent()),
+                      index.data().toString());
+    painter->restore();
+  }
+
+ private:
+  static constexpr int kTextLeft = 2;
+  ListBoxWidget& list_;
+};
+
+}  // namespace
+
+ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {
+  // Qt draws this frame shape with qDrawWinPanel, two pixels wide, from the palette's edge roles.
+  setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+  QPalette colours = palette();
+  const QPalette edges = EdgeColours();
+  for (const auto role : {QPalette::Light, QPalette::Midlight, QPalette::Dark, QPalette::Shadow}) {
+    colours.setColor(role, edges.color(role));
+  }
+  setPalette(colours);
+  setItemDelegate(new ListEntryDelegate(*this));
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+}
+
+void ListBoxWidget::SetEntryCell(int height, int ascent) {
+  entryHeight_ = std::max(1, height);
+  entryAscent_ = std::clamp(ascent, 0, entryHeight_);
+  doItemsLayout();
+}
+
+int ListBoxWidget::WholeEntriesHeight(int height) const {
+  const int inner = height - 2 * kBorder;
+  if (entryHeight_ <= 0 || inner < entryHeight_) return height;  // too small to round
+  return 2 * kBorder + inner / entryHeight_ * entryHeight_;
+}
+
 void ListBoxWidget::focusInEvent(QFocusEvent* event) {
   QListWidget::focusInEvent(event);
   // Qt makes the first entry current on focus; with nothing selected there is no current
@@ -152,6 +265,20 @@ void ListBoxWidget::focusInEvent(QFocusEvent* event) {
   if (selectedItems().isEmpty() && selectionModel() != nullptr) {
     selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
   }
+}
+
+// The focus cue sits round the current entry; with none, round the first entry (or, in an
+// empty list, the place of one).
+void ListBoxWidget::paintEvent(QPaintEvent* event) {
+  QListWidget::paintEvent(event);
+  if (!ShowsFocusCue(*this)) return;
+  QModelIndex focused = currentIndex();
+  if (!focused.isValid() && count() > 0) focused = model()->index(0, 0);
+  const QRect place = focused.isValid() ? visualRect(focused) : QRect(0, 0, 1, entryHeight_);
+  const bool selected = focused.isValid() && selectionModel()->isSelected(focused);
+  QPainter painter(viewport());
+  DrawFocusCue(painter, QRect(0, place.top(), viewport()->width(), place.height()),
+               palette().color(selected ? QPalette::Highlight : QPalette::Base));
 }
 
 void ListBoxWidget::ClearSelectionByProgram() {

@@ -1,6 +1,7 @@
 // The sample page as the program shows it: the window, the page painted at load, its colours
 // whatever the starting colour, and the END button.
 #include <QApplication>
+#include <QTest>
 #include <cstdio>
 #include <string>
 
@@ -150,6 +151,27 @@ TEST(SamplePageEnd, EndButtonEndsTheProgram) {
   form.Load();
   EXPECT_FALSE(form.Ended());
   test_support::Click(form, "cmdEnd");
+  EXPECT_TRUE(form.Ended());
+}
+
+// END is the only control, so it has the focus and is the default button: Enter ends. Its focus
+// cue shows once a key has been pressed in the window, not before.
+TEST(SamplePageEnd, EnterOnTheFocusedEndEndsAndItsFocusCueWaitsForTheKeyboard) {
+  samplepage::Form1 form;
+  form.Load();
+  QWidget* window = test_support::WindowOf(form);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QWidget* end = test_support::FindWidget(form, "cmdEnd");
+  ASSERT_EQ(QApplication::focusWidget(), end);
+  const QImage untouched = test_support::Grab(end);
+  test_support::PressKey(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), end) << "nowhere else to go";
+  const QRect cue = test_support::DottedRectangleAdded(untouched, test_support::Grab(end));
+  EXPECT_FALSE(cue.isNull());
+  EXPECT_TRUE(end->rect().contains(cue));
+  EXPECT_FALSE(form.Ended());
+  test_support::PressKey(Qt::Key_Return);
   EXPECT_TRUE(form.Ended());
 }
 

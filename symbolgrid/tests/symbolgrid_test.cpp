@@ -128,6 +128,20 @@ TEST_F(SymbolGrid, SecondStartPaintsTheSameGlyphsOverTheFirst) {
   EXPECT_EQ(lighter, 0);
 }
 
+// "Start" comes first in the tab order, so it has the focus and Enter starts; Tab then goes to
+// "End", where Enter ends.
+TEST_F(SymbolGrid, EnterOnTheFocusedButtonClicksIt) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_EQ(test_support::FocusedName(), "Command1");
+  test_support::PressKey(Qt::Key_Return);
+  EXPECT_GT(test_support::InkPixels(Picture(), Picture().rect(), kLightRgb), 0);
+  EXPECT_FALSE(form.Ended());
+  test_support::PressKey(Qt::Key_Tab);
+  ASSERT_EQ(test_support::FocusedName(), "Command2");
+  test_support::PressKey(Qt::Key_Return);
+  EXPECT_TRUE(form.Ended());
+}
+
 TEST_F(SymbolGrid, EndEndsTheProgram) {
   Start();
   test_support::Click(form, "Command2");

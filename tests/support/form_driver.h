@@ -10,15 +10,18 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QImage>
 #include <QMap>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,8 +30,13 @@
 #include "platform/forms/form.h"
 #include "platform/forms/internal/forms_internal.h"
 #include "platform/forms/internal/surface_image.h"
+#include "platform/forms/std_font.h"
+#include "platform/forms/surface.h"
 #include "platform/gdi/internal/image_dc.h"
 #include "support/ink.h"
+
+// Object names read as text in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 namespace test_support {
 
@@ -75,6 +83,18 @@ inline void Click(const forms::Form& form, const QString& objectName) {
   QTest::mouseClick(widget, Qt::LeftButton);
 }
 
+// Presses and releases a key where the keyboard focus is, as a user typing would.
+inline void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr) << "no control has the keyboard focus";
+  QTest::keyClick(focused, key, modifiers);
+}
+
+inline QString FocusedName() {
+  const QWidget* focused = QApplication::focusWidget();
+  return focused != nullptr ? focused->objectName() : QString();
+}
+
 // Scrolls the list to the entry and clicks it.
 inline void ClickListEntry(const forms::Form& form, const QString& objectName, int row) {
   auto* view = FindWidget<QAbstractItemView>(form, objectName);
@@ -119,6 +139,71 @@ inline QRgb DominantColour(QWidget* widget) {
     }
   }
   return best;
+}
+
+// What the widget shows now, as the screen would.
+inline QImage Grab(QWidget* widget) {
+  return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The focus cue that appeared between two pictures of a widget: the changed pixels lie on the
+// outline of a rectangle, and no two of them touch along it (a dotted line). Null if nothing
+// changed or the change is anything else.
+inline QRect DottedRectangleAdded(const QImage& before, const QImage& after) {
+  if (before.size() != after.size()) return {};
+  const auto changed = [&](int x, int y) { return before.pixel(x, y) != after.pixel(x, y); };
+  QRect bounds;
+  for (int y = 0; y < before.height(); ++y) {
+    for (int x = 0; x < before.width(); ++x) {
+      if (changed(x, y)) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  if (bounds.width() < 3 || bounds.height() < 3) return {};
+  for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+    for (int x = bounds.left(); x <= bounds.right(); ++x) {
+      const bool edgeRow = y == bounds.top() || y == bounds.bottom();
+      const bool edgeColumn = x == bounds.left() || x == bounds.right();
+      if (!changed(x, y)) continue;
+      if (!edgeRow && !edgeColumn) return {};
+      if (edgeRow && x < bounds.right() && changed(x + 1, y)) return {};
+      if (edgeColumn && y < bounds.bottom() && changed(x, y + 1)) return {};
+    }
+  }
+  return bounds;
+}
+
+// ---- list boxes ----
+
+// The cell height of a font as the drawing layer realizes it: what Print's new line moves by.
+inline int LayerCellHeight(const forms::StdFont& font) {
+  forms::Surface probe(1, 1);
+  forms::StdFont& measured = probe.Font();
+  measured.SetName(font.Name());
+  measured.SetCharset(font.Charset());
+  measured.SetSize(font.Size());
+  measured.SetWeight(font.Weight());
+  measured.SetItalic(font.Italic());
+  measured.SetUnderline(font.Underline());
+  measured.SetStrikethrough(font.Strikethrough());
+  probe.SetScaleMode(forms::ScaleMode::Pixels);
+  probe.PrintLine();
+  return int(probe.CurrentY());
+}
+
+// A list box entry is one cell of the list's font high; the box shows whole entries only, and
+// scrolls only when its entries do not fit.
+inline void ExpectWholeEntries(forms::Control& control, const QAbstractItemView& list) {
+  const int entry = LayerCellHeight(control.ControlFont());
+  ASSERT_GT(entry, 0);
+  const int rows = list.model()->rowCount();
+  if (rows > 0) {
+    EXPECT_EQ(list.visualRect(list.model()->index(0, 0)).height(), entry);
+  }
+  const int inner = list.viewport()->height();
+  EXPECT_EQ(inner, list.height() - 2 * list.frameWidth()) << "no horizontal scroll bar";
+  EXPECT_EQ(inner % entry, 0) << "whole entries: " << inner << " / " << entry;
+  EXPECT_EQ(list.verticalScrollBar()->isVisible(), rows * entry > inner)
+      << rows << " entries of " << entry << " in " << inner;
 }
 
 // ---- layout ----
@@ -186,7 +271,19 @@ inline void ExpectControl(forms::Form& form, const ExpectedControl& row) {
   if (*row.container) {
     EXPECT_EQ(widget->parentWidget()->objectName(), row.container);
   }
-  EXPECT_EQ(widget->geometry(), PixelRect(row.left, row.top, row.width, row.height));
+  const QRect designed = PixelRect(row.left, row.top, row.width, row.height);
+  if (auto* list = qobject_cast<QAbstractItemView*>(widget)) {
+    // Rounded down to whole entries, so within one entry of the table's height.
+    EXPECT_EQ(widget->geometry().topLeft(), designed.topLeft());
+    EXPECT_EQ(widget->width(), designed.width());
+    EXPECT_LE(widget->height(), designed.height());
+    EXPECT_GT(
+        widget->height(),
+        designed.height() - LayerCellHeight(form.ControlNamed(row.name, row.index).ControlFont()));
+    ExpectWholeEntries(form.ControlNamed(row.name, row.index), *list);
+  } else {
+    EXPECT_EQ(widget->geometry(), designed);
+  }
 
   if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
     EXPECT_EQ(frame->title(), QString::fromUtf8(row.caption));
@@ -319,8 +416,9 @@ inline void ExpectCaptionsFit(const forms::Form& form) {
   }
 }
 
-// Tab goes through the controls that take the focus in this order (by object name), from the
-// first of them round to the first again.
+// The tab order runs through the controls that take the focus in this order (by object name),
+// from the first of them round to the first again. Tab itself stops once in each option group,
+// at its selected button.
 inline void ExpectTabStops(const forms::Form& form, const QStringList& expected) {
   QList<QWidget*> focusable;
   for (QWidget* control : AllControls(form)) {

@@ -30,6 +30,16 @@ int PixelsFromTwips(int32_t twips);
 int PixelsFromPoints(float points);
 QFont ToQFont(const StdFont& font);
 void ApplyFontSpec(StdFont& font, const FontSpec& design);
+// The record a surface selects for its font: lfHeight = -round(size * 96 / 72), its weight,
+// style flags, charset and face.
+gdi::LOGFONTA FontRecordOf(const StdFont& font);
+// The text cell of that record as the drawing layer realizes it, in pixels: the height Print's
+// new line moves by, and the ascent above the baseline.
+struct TextCell {
+  int height = 0;
+  int ascent = 0;
+};
+TextCell TextCellOf(const StdFont& font);
 QString ToQString(std::string_view utf8);
 
 // The colour a control kind has when its table row names none.
@@ -59,7 +69,7 @@ struct Control::Impl {
   gdi::COLORREF backColor = kDefaultColor;
   QPointer<QWidget> widget;  // owned by its parent widget
 
-  void Place();        // moves the widget to the twips rectangle
+  void Place();        // moves the widget to the twips rectangle (a list box: whole entries)
   void ShowCaption();  // puts the caption on the widget
   void ShowFont();     // puts the font on the widget
 };
@@ -93,7 +103,13 @@ struct Form::Impl {
   Control* FindControl(std::string_view name, int16_t index);
   void PlaceInContainers(std::span<const ControlSpec> specs);
   void ChainTabOrder(std::span<const ControlSpec> specs);
-  QPointer<QWidget> firstFocus;  // the first control of the tab order that takes the focus
+  // Tab and Shift+Tab: the next control of the tab order that takes the focus. An option group
+  // is one stop, entered at its selected button (its first one while none is selected) and left
+  // with the next Tab; the arrow keys move inside it.
+  bool MoveFocus(bool forward);
+  QWidget* NextTabStop(QWidget* from, bool forward) const;
+  std::vector<QPointer<QWidget>> tabStops;  // the controls that take the focus, in tab order
+  QPointer<QWidget> firstFocus;             // the first tab stop
 };
 
 }  // namespace forms

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <array>
@@ -143,9 +144,9 @@ TEST_F(FormTest, EveryControlHasItsNameForScreenReaders) {
 
 TEST_F(FormTest, TheFirstControlThatTakesTheFocusHasIt) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  // Frame(1) comes first but takes no focus; its first option button does.
-  EXPECT_TRUE(Widget("optY(0)")->hasFocus());
-  EXPECT_TRUE(form.ControlNamed("optY", 0).HasFocus());
+  // Frame(1) comes first but takes no focus; its option group does, at its selected button.
+  EXPECT_TRUE(Widget("optN(0)")->hasFocus());
+  EXPECT_TRUE(form.ControlNamed("optN", 0).HasFocus());
   form.ControlNamed("box").SetFocus();
   EXPECT_TRUE(Widget("box")->hasFocus());
 }
@@ -160,8 +161,9 @@ TEST_F(FormTest, OptionButtonsExcludeEachOtherWithinTheirFrame) {
   EXPECT_TRUE(onSecond.Value()) << "the other frame keeps its choice";
   EXPECT_EQ(form.clicks, std::vector<std::string>{"optY(0)"});
 
-  Click("optY(0)");  // already selected: no new event
-  EXPECT_EQ(form.clicks.size(), size_t(1));
+  Click("optY(0)");  // already selected: a click all the same
+  EXPECT_TRUE(onFirst.Value());
+  EXPECT_EQ(form.clicks, (std::vector<std::string>{"optY(0)", "optY(0)"}));
   Click("optN(0)");
   EXPECT_FALSE(onFirst.Value());
   EXPECT_EQ(form.clicks.back(), "optN(0)");
@@ -171,7 +173,7 @@ TEST_F(FormTest, OptionButtonsExcludeEachOtherWithinTheirFrame) {
   EXPECT_FALSE(offFirst.Value());
   onFirst.SetValue(false);
   EXPECT_FALSE(onFirst.Value() || offFirst.Value());
-  EXPECT_EQ(form.clicks.size(), size_t(2));
+  EXPECT_EQ(form.clicks.size(), size_t(3));
   Click("optN(0)");
   EXPECT_TRUE(offFirst.Value());
 
@@ -224,6 +226,155 @@ TEST_F(FormTest, TheFirstArrowKeySelectsTheFirstEntry) {
   QTest::keyClick(List(), Qt::Key_Down);
   EXPECT_EQ(box.ListIndex(), 1);
   EXPECT_EQ(form.clicks.size(), size_t(2));
+}
+
+TEST_F(FormTest, AListShowsWholeEntriesOneTextCellHigh) {
+  auto& box = form.Get<forms::ListBox>("box");
+  QListWidget* list = List();
+  const int entry = test_support::LayerCellHeight(box.ControlFont());
+  test_support::ExpectWholeEntries(box, *list);
+  EXPECT_EQ(box.Height(), list->height() * forms::kTwipsPerPixel) << "the height it shows";
+  // Each entry's text starts in its own cell, at the same place in each: the capitals that
+  // begin the three entries reach up to one line of pixels, near the top of the cell. (Below the
+  // cell a stand-in face's descenders may reach a pixel further than the real face's.)
+  const QImage entries = test_support::Grab(list->viewport());
+  const QRgb base = test_support::Rgb(forms::SystemColor(gdi::COLOR_WINDOW));
+  const auto inkTop = [&](int row) {
+    const QRect cell(0, row * entry, entries.width(), entry);
+    const QRect ink = test_support::InkBounds(entries.copy(cell), base);
+    return ink.isNull() ? -entry : ink.top();  // no text in the cell at all
+  };
+  EXPECT_GE(inkTop(0), 0);
+  EXPECT_LT(inkTop(0), entry / 2);
+  for (int row = 1; row < 3; ++row) EXPECT_NEAR(inkTop(row), inkTop(0), 1) << row;
+
+  // As many entries as fit show without a scroll bar; one more brings it.
+  const int fit = list->viewport()->height() / entry;
+  while (box.ListCount() < fit) box.AddItem("more");
+  QCoreApplication::processEvents();
+  test_support::ExpectWholeEntries(box, *list);
+  EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+  box.AddItem("one too many");
+  QCoreApplication::processEvents();
+  test_support::ExpectWholeEntries(box, *list);
+  EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+
+  // Another font: the entries follow its cell, and the box rounds anew from its table height.
+  box.ControlFont().SetSize(20);
+  QCoreApplication::processEvents();
+  EXPECT_NE(test_support::LayerCellHeight(box.ControlFont()), entry);
+  test_support::ExpectWholeEntries(box, *list);
+  EXPECT_GT(list->height(), 94 - test_support::LayerCellHeight(box.ControlFont()));
+}
+
+TEST_F(FormTest, EnterClicksTheFocusedButtonAsSpaceDoes) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  using test_support::PressKey;
+  form.ControlNamed("cmdDo", 1).SetFocus();
+  PressKey(Qt::Key_Return);
+  PressKey(Qt::Key_Enter);
+  PressKey(Qt::Key_Space);
+  EXPECT_EQ(form.clicks, (std::vector<std::string>{"cmdDo(1)", "cmdDo(1)", "cmdDo(1)"}));
+
+  // With the focus elsewhere no button is the default one.
+  for (const auto& [name, index] : {std::pair{"box", kNoIndex}, std::pair{"optN", int16_t(0)}}) {
+    form.ControlNamed(name, index).SetFocus();
+    PressKey(Qt::Key_Return);
+  }
+  EXPECT_EQ(form.clicks.size(), size_t(3));
+
+  // A multi-line text box keeps Enter: its KeyPress, then the line break.
+  form.ControlNamed("TBox", 1).SetFocus();
+  Box()->moveCursor(QTextCursor::End);
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(form.keys, std::vector<int16_t>{13});
+  EXPECT_EQ(form.Get<forms::TextBox>("TBox", 1).Text(), "start\r\n");
+  EXPECT_EQ(form.clicks.size(), size_t(3));
+}
+
+TEST_F(FormTest, TabEntersAnOptionGroupAtItsSelectedButton) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  using test_support::FocusedName;
+  using test_support::PressKey;
+  // Shift+Tab comes from the keyboard as Backtab.
+  const auto tabs = [](Qt::KeyboardModifiers modifiers, int count) {
+    QStringList visited;
+    for (int i = 0; i < count; ++i) {
+      PressKey(modifiers & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+      visited << FocusedName();
+    }
+    return visited;
+  };
+  // Frame(1) holds ON and OFF with OFF selected, Frame(2) ON and OFF with ON selected.
+  form.ControlNamed("cmdDo", 1).SetFocus();
+  EXPECT_EQ(tabs(Qt::NoModifier, 5),
+            (QStringList{"optN(0)", "optY(1)", "box", "TBox(1)", "cmdDo(1)"}));
+  EXPECT_EQ(tabs(Qt::ShiftModifier, 5),
+            (QStringList{"TBox(1)", "box", "optY(1)", "optN(0)", "cmdDo(1)"}));
+
+  // Inside a group the arrows move and select; the next Tab leaves the group, and coming back
+  // lands on the new choice.
+  PressKey(Qt::Key_Tab);
+  PressKey(Qt::Key_Left);
+  EXPECT_EQ(FocusedName(), "optY(0)");
+  EXPECT_TRUE(form.Get<forms::OptionButton>("optY", 0).Value());
+  EXPECT_EQ(tabs(Qt::NoModifier, 1), QStringList{"optY(1)"});
+  EXPECT_EQ(tabs(Qt::ShiftModifier, 1), QStringList{"optY(0)"});
+
+  // With no button selected, the group's first one is its stop.
+  form.Get<forms::OptionButton>("optY", 0).SetValue(false);
+  form.ControlNamed("cmdDo", 1).SetFocus();
+  EXPECT_EQ(tabs(Qt::NoModifier, 2), (QStringList{"optY(0)", "optY(1)"}));
+}
+
+// Focus cues are the dotted rectangle, shown once the keyboard has been used in the window.
+TEST_F(FormTest, FocusCuesAppearOnceTheKeyboardIsUsed) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  using test_support::DottedRectangleAdded;
+  using test_support::Grab;
+  QWidget* button = Widget("cmdDo(1)");
+  form.ControlNamed("cmdDo", 1).SetFocus();
+  const QImage unused = Grab(button);
+  test_support::Click(form, "cmdDo(1)");
+  EXPECT_EQ(Grab(button), unused) << "a mouse click is not the keyboard";
+
+  test_support::PressKey(Qt::Key_Shift);
+  const QRect cue = DottedRectangleAdded(unused, Grab(button));
+  ASSERT_FALSE(cue.isNull()) << "a dotted rectangle appears on the focused button";
+  EXPECT_TRUE(button->rect().adjusted(2, 2, -2, -2).contains(cue)) << "inside the 3-D edge";
+  const QImage shown = Grab(button);
+  const QRgb face = test_support::Rgb(kLight);
+  EXPECT_GT(test_support::InkPixels(shown, cue.adjusted(1, 1, -1, -1), face), 0);
+  EXPECT_EQ(test_support::InkPixels(shown, button->rect().adjusted(2, 2, -2, -2), face),
+            test_support::InkPixels(shown, cue, face))
+      << "the caption lies inside the cue";
+
+  // The list: round its first entry while none is selected, then round the selected one.
+  QListWidget* list = List();
+  const QImage listUnfocused = Grab(list);
+  form.ControlNamed("box").SetFocus();
+  const int entry = test_support::LayerCellHeight(form.ControlNamed("box").ControlFont());
+  const QPoint inner = list->viewport()->pos();
+  EXPECT_EQ(DottedRectangleAdded(listUnfocused, Grab(list)),
+            QRect(inner, QSize(list->viewport()->width(), entry)));
+  form.Get<forms::ListBox>("box").SetListIndex(2);
+  const QRect third = list->visualRect(list->model()->index(2, 0)).translated(inner);
+  form.ControlNamed("TBox", 1).SetFocus();
+  const QImage selectedUnfocused = Grab(list);
+  form.ControlNamed("box").SetFocus();
+  EXPECT_EQ(DottedRectangleAdded(selectedUnfocused, Grab(list)),
+            QRect(third.left(), third.top(), list->viewport()->width(), entry));
+
+  // An option button: round its caption, clear of the round indicator.
+  QWidget* option = Widget("optY(1)");
+  const QImage optionUnfocused = Grab(option);
+  form.ControlNamed("optY", 1).SetFocus();
+  const QRect caption = DottedRectangleAdded(optionUnfocused, Grab(option));
+  ASSERT_FALSE(caption.isNull());
+  EXPECT_GT(caption.left(), option->height() / 2) << "right of the indicator";
+  EXPECT_GT(test_support::InkPixels(Grab(option), caption.adjusted(1, 1, -1, -1),
+                                    test_support::Rgb(kLight)),
+            0);
 }
 
 TEST_F(FormTest, AKeyReachesItsHandlerBeforeTheBoxInsertsIt) {

@@ -1,0 +1,64 @@
+// The window driven with the keyboard alone, as a user without a mouse would.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+
+#include "bytelab/tests/window_fixture.h"
+#include "support/form_driver.h"
+
+namespace bytelab_tests {
+namespace {
+
+using test_support::FocusedName;
+using test_support::PressKey;
+
+TEST_F(BytelabWindow, TabToTheShowButtonAndEnterShows) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+  const std::string typed = TBox(1).Text();
+  PressKey(Qt::Key_Tab);  // from the font list, which has the focus at start
+  EXPECT_EQ(FocusedName(), "TBox(1)");
+  PressKey(Qt::Key_Tab);
+  ASSERT_EQ(FocusedName(), "cmdDo(1)");
+  EXPECT_FALSE(HasInk(1));
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(Picture(1), Expected(1, StartingHexBytes()));
+  EXPECT_EQ(TBox(1).Text(), typed) << "Enter on the button types nothing into the box";
+}
+
+// Each switch is one Tab stop, at the choice it holds; the arrows change it, and the next show
+// paints with it.
+TEST_F(BytelabWindow, EachSwitchIsOneTabStopAtItsChoice) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+  QStringList visited;
+  for (int i = 0; i < 10; ++i) {
+    PressKey(Qt::Key_Tab);
+    visited << FocusedName();
+  }
+  EXPECT_EQ(visited, (QStringList{"TBox(1)", "cmdDo(1)", "TBox(2)", "cmdDo(2)", "optN(0)",
+                                  "optN(1)", "optN(2)", "optN(3)", "cmdEnd", "box"}));
+
+  for (int i = 0; i < 5; ++i) PressKey(Qt::Key_Tab);
+  ASSERT_EQ(FocusedName(), "optN(0)");
+  PressKey(Qt::Key_Left);
+  EXPECT_EQ(FocusedName(), "optY(0)");
+  EXPECT_TRUE(form_->Get<forms::OptionButton>("optY", 0).Value());
+  EXPECT_FALSE(HasInk(1)) << "a switch paints nothing by itself";
+  for (int i = 0; i < 3; ++i) PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(FocusedName(), "cmdDo(1)");
+  PressKey(Qt::Key_Space);
+  EXPECT_EQ(Picture(1), Expected(1, StartingHexBytes(), Style{.bold = true}));
+}
+
+// Arial's text cell at 11.25 pt is 17 pixels: the ten faces fill the box's inside exactly.
+TEST_F(BytelabWindow, TheFontListShowsAllTenFacesWithoutAScrollBar) {
+  auto* list = test_support::FindWidget<QAbstractItemView>(*form_, "box");
+  ASSERT_NE(list, nullptr);
+  test_support::ExpectWholeEntries(form_->ControlNamed("box"), *list);
+  EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+  EXPECT_EQ(list->indexAt(QPoint(1, list->viewport()->height() - 1)).row(), 9);
+}
+
+}  // namespace
+}  // namespace bytelab_tests
