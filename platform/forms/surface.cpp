@@ -94,6 +94,9 @@ struct Surface::Impl {
   void Fill() {
     image.fill(internal::ToQColor(backColor));
     gdi::internal::ClearGlyphRecord(dc);
+    // A cleared picture compares the names again at its first draw, so a table changed in
+    // place (or another one at the same address) is still noticed.
+    entityNamesSource = nullptr;
   }
 
   int widthPixels;
@@ -111,6 +114,7 @@ struct Surface::Impl {
   double penY = 0;
   ScaleMode scaleMode = ScaleMode::Twips;
   std::shared_ptr<const internal::EntityNames> entityNames;
+  const internal::EntityNames* entityNamesSource = nullptr;  // the table last compared
 };
 
 Surface::Surface(int widthPixels, int heightPixels)
@@ -208,8 +212,14 @@ void Surface::ResizePixels(int widthPixels, int heightPixels) {
 void UseEntityNames(DrawingSurface& surface, const std::array<std::string, 256>& names) {
   auto* ours = dynamic_cast<Surface*>(&surface);
   if (ours == nullptr) return;
-  auto& kept = internal::Insides::SurfaceOf(*ours).entityNames;
-  if (!kept || *kept != names) kept = std::make_shared<const internal::EntityNames>(names);
+  Surface::Impl& impl = internal::Insides::SurfaceOf(*ours);
+  // A program draws every text with its one table: telling it by its address spares comparing
+  // 256 names at every draw.
+  if (impl.entityNames && impl.entityNamesSource == &names) return;
+  if (!impl.entityNames || *impl.entityNames != names) {
+    impl.entityNames = std::make_shared<const internal::EntityNames>(names);
+  }
+  impl.entityNamesSource = &names;
 }
 
 namespace internal {
