@@ -12,11 +12,27 @@ function(codepage_program name)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
   # Compiled in: the window icon (with the form, so its tests see it too) and, in the program
-  # alone, its desktop entry, which names the program for --help and for the desktop.
+  # alone, its desktop entry, which names the program for --help and for the desktop. The icon
+  # goes in as PNGs rendered from its SVG at build time: reading an SVG at start would load
+  # Qt's SVG module and icon plugin and parse the drawing before the window could appear.
+  set(svg ${PROJECT_SOURCE_DIR}/icons/${name}.svg)
+  set(icon_dir ${CMAKE_CURRENT_BINARY_DIR}/window_icon)
+  set(icon_pngs)
+  foreach(size 16 24 32 48 64)
+    set(png ${icon_dir}/${name}/${size}.png)
+    add_custom_command(
+      OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}/${name}
+      COMMAND render_icon ${svg} ${size} ${png}
+      DEPENDS render_icon ${svg}
+      COMMENT "Rendering ${name}.svg at ${size} pixels for the window"
+      VERBATIM)
+    list(APPEND icon_pngs ${png})
+  endforeach()
   qt_add_resources(${name}_form ${name}_icon
                    PREFIX /codepage-demos/icons
-                   BASE ${PROJECT_SOURCE_DIR}/icons
-                   FILES ${PROJECT_SOURCE_DIR}/icons/${name}.svg)
+                   BASE ${icon_dir}
+                   FILES ${icon_pngs})
   set(packaging ${PROJECT_SOURCE_DIR}/packaging)
   qt_add_resources(${name} ${name}_entry
                    PREFIX /codepage-demos/application

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
@@ -38,17 +39,34 @@ Qt::WindowFlags FlagsFor(BorderStyle border) {
   return flags;
 }
 
+// The icon as the build rendered it from its drawing: PNGs of a few sizes under a folder named
+// for the drawing ("samplepage.svg" -> ":/codepage-demos/icons/samplepage/16.png", ...), read
+// without the SVG module. An icon compiled in only as its drawing is read as that.
+QIcon LoadIcon(const QString& drawing) {
+  QString stem = drawing;
+  if (stem.endsWith(QStringLiteral(".svg"))) stem.chop(4);
+  QIcon icon;
+  const QDir sizes(stem, QStringLiteral("*.png"));
+  for (const QString& png : sizes.entryList(QDir::Files)) {
+    const int size = QStringView(png).chopped(4).toInt();
+    if (size > 0) icon.addFile(sizes.filePath(png), QSize(size, size));
+  }
+  if (icon.isNull() && QFile::exists(drawing)) icon = QIcon(drawing);
+  return icon;
+}
+
 void SetIcon(QWidget& window, std::string_view icon) {
   if (icon.empty()) return;
   // The icons are compiled into the program, beside its other data.
   const QString file = QStringLiteral(":/codepage-demos/icons/") + QString::fromUtf8(icon);
-  // Reading an SVG costs more than making the window, so each icon is read once per process.
-  // The cache is never destroyed: icons must not outlive the toolkit.
+  // Each icon is read once per process. The cache is never destroyed: icons must not outlive
+  // the toolkit.
   static auto* const loaded = new std::map<QString, QIcon>;
   auto found = loaded->find(file);
   if (found == loaded->end()) {
-    if (!QFile::exists(file)) return;
-    found = loaded->emplace(file, QIcon(file)).first;
+    QIcon read = LoadIcon(file);
+    if (read.isNull()) return;
+    found = loaded->emplace(file, std::move(read)).first;
   }
   window.setWindowIcon(found->second);
 }
