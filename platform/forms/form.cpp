@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 #include <algorithm>
 #include <map>
@@ -48,8 +50,12 @@ QIcon LoadIcon(const QString& drawing) {
   QIcon icon;
   const QDir sizes(stem, QStringLiteral("*.png"));
   for (const QString& png : sizes.entryList(QDir::Files)) {
-    const int size = QStringView(png).chopped(4).toInt();
-    if (size > 0) icon.addFile(sizes.filePath(png), QSize(size, size));
+    // Named as PNG and read as PNG: left to guess, Qt would load every image plugin it has
+    // (the SVG one among them) to ask whether it reads PNGs better than Qt itself.
+    QImageReader reader(sizes.filePath(png), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
   }
   if (icon.isNull() && QFile::exists(drawing)) icon = QIcon(drawing);
   return icon;
