@@ -148,6 +148,8 @@ class GlyphRecordStore {
  private:
   static constexpr int kBandHeight = 16;
   static constexpr int kBucketWidth = 64;
+  static constexpr size_t kFirstEntries = 256;
+  static constexpr size_t kFirstBucketEntries = 16;
 
   uint32_t FontIndex(const FontObject& object) {
     const Realization* realization = object.shared().get();
@@ -217,8 +219,12 @@ class GlyphRecordStore {
         }
       }
     });
+    // A page's first lines would otherwise grow every vector from one element up.
+    if (entries_.capacity() == 0) entries_.reserve(std::min<size_t>(capacity_, kFirstEntries));
     entries_.push_back(entry);
-    buckets_[BucketOf(entry)].push_back(uint32_t(entries_.size() - 1));
+    std::vector<uint32_t>& bucket = buckets_[BucketOf(entry)];
+    if (bucket.capacity() == 0) bucket.reserve(kFirstBucketEntries);
+    bucket.push_back(uint32_t(entries_.size() - 1));
     ++alive_;
     ++version_;
     while (alive_ > capacity_) DropOldest();
