@@ -1,5 +1,6 @@
 #include "platform/gdi/internal/face_name.h"
 
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -26,26 +27,37 @@ std::string FaceNameBytes(std::string_view utf8Face, size_t maxBytes) {
 
 namespace {
 
-// Programs write the same few face names into a record for every cell they paint, and the
-// conversion allocates for each character, so the last name written is remembered.
-struct LastFaceName {
+// Programs write the same few face names into a record for every cell they paint (a page
+// turns from one to the next and back), and the conversion allocates for each character, so
+// the last few names written are remembered.
+struct KnownFaceName {
   std::string utf8;
   int codePage = 0;
   std::string bytes;
 };
 
+constexpr size_t kKnownFaceNames = 8;
+
+const std::string& FaceNameBytesOf(std::string_view utf8Face, int codePage) {
+  thread_local std::array<KnownFaceName, kKnownFaceNames> known;
+  thread_local size_t next = 0;  // the slot a new name takes, oldest first
+  for (const KnownFaceName& name : known) {
+    if (name.codePage == codePage && name.utf8 == utf8Face) return name.bytes;
+  }
+  KnownFaceName& name = known[next];
+  next = (next + 1) % kKnownFaceNames;
+  name.bytes = internal::FaceNameBytes(utf8Face, LF_FACESIZE - 1);
+  name.utf8 = std::string(utf8Face);
+  name.codePage = codePage;
+  return name.bytes;
+}
+
 }  // namespace
 
 void SetFaceName(LOGFONTA& logFont, std::string_view utf8Face) {
-  const int codePage = codepage::SystemCodePage();
-  thread_local LastFaceName last;
-  if (last.codePage != codePage || last.utf8 != utf8Face) {
-    last.bytes = internal::FaceNameBytes(utf8Face, LF_FACESIZE - 1);
-    last.utf8 = std::string(utf8Face);
-    last.codePage = codePage;
-  }
-  std::memcpy(logFont.lfFaceName, last.bytes.data(), last.bytes.size());
-  logFont.lfFaceName[last.bytes.size()] = '\0';
+  const std::string& bytes = FaceNameBytesOf(utf8Face, codepage::SystemCodePage());
+  std::memcpy(logFont.lfFaceName, bytes.data(), bytes.size());
+  logFont.lfFaceName[bytes.size()] = '\0';
 }
 
 }  // namespace gdi
