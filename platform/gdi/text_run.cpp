@@ -71,6 +71,8 @@ std::string SymbolBytesOf(std::u32string_view text) {
   return bytes;
 }
 
+constexpr size_t kRunRoom = 256;
+
 // Glyphs past `rightEdge` (the image's right edge) are not visited: nothing of them would show.
 void PaintGlyphs(QPainter& painter, double x, double y, double rightEdge, const Realization& font,
                  std::span<const Glyph> glyphs) {
@@ -82,6 +84,10 @@ void PaintGlyphs(QPainter& painter, double x, double y, double rightEdge, const 
     const uint16_t slot = glyphs[start].font;
     QList<quint32> indexes;
     QList<QPointF> positions;
+    // Room for a line's worth at once, rather than growing as each glyph is added.
+    const auto room = qsizetype(std::min<size_t>(glyphs.size() - start, kRunRoom));
+    indexes.reserve(room);
+    positions.reserve(room);
     double runPen = 0;
     for (; end < glyphs.size() && glyphs[end].font == slot; ++end) {
       if (glyphs[end].visible) {
