@@ -68,8 +68,6 @@ char32_t SymbolCharacter(const Realization& font, uint8_t code) {
 
 bool IsSymbolKind(const Realization& font) { return font.face().kind != FaceKind::kText; }
 
-bool IsMissing(const Glyph& glyph) { return glyph.font == 0 && glyph.index == 0; }
-
 }  // namespace
 
 // Entries in drawing order, and an index of them by where their centre lies (buckets of bands
@@ -113,9 +111,10 @@ class GlyphRecordStore {
     entry.run = run_;
     entry.font = font_;
     entry.em = em_;
+    // The box of a missing glyph may be another file's; the face that lacks the glyph is named.
     if (glyph != nullptr) {
-      entry.slot = glyph->font;
-      if (IsMissing(*glyph)) entry.flags |= kMissing;
+      entry.slot = glyph->missing ? 0 : glyph->font;
+      if (glyph->missing) entry.flags |= kMissing;
     }
     Insert(entry);
   }

@@ -326,6 +326,7 @@ bool Realization::GlyphIn(int slot, char32_t character, Glyph* glyph) const {
 Glyph Realization::MissingGlyph() const {
   if (!missingGlyph_) {
     missingGlyph_ = Placed(BoxSlot(), 0);
+    missingGlyph_->missing = true;
     if (missingGlyph_->advance == 0)
       missingGlyph_->advance = std::max(1, int(std::lround(metrics_.em / 2)));
   }
