@@ -50,19 +50,10 @@ bool Shows(char32_t character) {
          type != U_PARAGRAPH_SEPARATOR && character <= 0x10FFFF;
 }
 
-bool IsDoubleByte(int codePage) { return codePage == 932 || codePage == 950; }
-
-// A byte that starts a pair in the code page: it reads as one character with a trail byte.
-bool IsLeadByte(int codePage, uint8_t byte) {
-  if (!IsDoubleByte(codePage)) return false;
-  const uint8_t pair[2] = {byte, 0x40};
-  return codepage::BytesToUnicode(codePage, pair, 2).size() == 1;
-}
-
 // What `bytes` read as in `codePage`: the characters, or why there are none.
 std::string ReadAs(int codePage, const std::string& bytes) {
   const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-  if (bytes.size() == 1 && IsLeadByte(codePage, data[0]))
+  if (bytes.size() == 1 && codepage::IsLeadByte(codePage, data[0]))
     return "nothing, " + HexBytes(bytes) + " is a lead byte";
   const std::u32string characters = codepage::BytesToUnicode(codePage, data, bytes.size());
   if (characters.empty()) return "nothing";
