@@ -47,8 +47,6 @@ struct RecordedFont {
   std::string faceAsked;
 };
 
-bool IsDoubleByte(int codePage) { return codePage == 932 || codePage == 950; }
-
 const std::array<char32_t, 256>& SingleByteCharacters(int codePage) {
   static std::map<int, std::array<char32_t, 256>> tables;
   auto found = tables.find(codePage);
@@ -339,7 +337,7 @@ void RecordBytes(DeviceContext& context, int x, int y, const Realization& font,
   GlyphRecordStore& store = StoreOf(context);
   store.BeginRun(context, font, x, y);
   const int codePage = codepage::CodePageForCharset(font.face().charset);
-  const bool pairs = !IsSymbolKind(font) && IsDoubleByte(codePage);
+  const bool pairs = !IsSymbolKind(font) && codepage::IsDoubleByteCodePage(codePage);
   const std::array<char32_t, 256>* singleBytes =
       IsSymbolKind(font) || pairs ? nullptr : &SingleByteCharacters(codePage);
   size_t at = 0;
