@@ -4,12 +4,26 @@ namespace bench {
 
 const std::vector<RatioGoal>& RatioGoals() {
   static const std::vector<RatioGoal> goals = {
-      {"BM_CharsetGridRepaint", "BM_CharsetGridRepaint_OneFont", 1.5},
-      {"BM_CharsetGridRepaint", "BM_CharsetGridRepaint_QtDrawText", 1.0},
+      // The page against what a Qt programmer would write for it.
+      {"BM_SamplePageFirstPaint", "BM_SamplePageFirstPaint_PlainQt", 1.0},
+      // For the record only: a window that draws no text is no floor for one that does.
+      {"BM_SamplePageFirstPaint", "BM_BareQtWindowFirstPaint", 0},
+      {"BM_CharsetGridRepaint", "BM_CharsetGridRepaint_OneFont", 1.2},
+      {"BM_CharsetGridRepaint", "BM_CharsetGridRepaint_QtDrawText", 0.5},
+      // Against one pass that only reads every byte.
+      {"BM_DecodeEntityText/1048576", "BM_ScanBytes/1048576", 10},
+      {"BM_ParseHexBytes/1048576", "BM_ScanBytes/1048576", 5},
       // 1 MiB is 1024 times 1 KiB: a linear cost stays near 1024.
       {"BM_DecodeEntityText/1048576", "BM_DecodeEntityText/1024", 1300},
       {"BM_ParseHexBytes/1048576", "BM_ParseHexBytes/1024", 1300},
-      {"BM_SamplePageFirstPaint", "BM_BareQtWindowFirstPaint", 1.5},
+  };
+  return goals;
+}
+
+const std::vector<CounterGoal>& CounterGoals() {
+  static const std::vector<CounterGoal> goals = {
+      // Peak memory growth while decoding, against the text handed over plus the buffer.
+      {"BM_DecodeEntityTextMemory/67108864/iterations:1", "growth_per_input_and_output", 1.05},
   };
   return goals;
 }
@@ -25,12 +39,13 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     nanoseconds_[name] =
         run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
     fromMedian_[name] = median;
+    for (const auto& [counter, value] : run.counters) counters_[name + "." + counter] = value;
   }
 }
 
 bool RatioReporter::PrintRatios(std::FILE* out) const {
   bool allMet = true;
-  std::fprintf(out, "\n%-60s %9s %7s  %s\n", "ratio (CPU time)", "measured", "goal", "");
+  std::fprintf(out, "\n%-60s %9s %7s  %s\n", "ratio (CPU time, medians)", "measured", "goal", "");
   for (const RatioGoal& goal : RatioGoals()) {
     const auto num = nanoseconds_.find(goal.numerator);
     const auto den = nanoseconds_.find(goal.denominator);
@@ -40,9 +55,25 @@ bool RatioReporter::PrintRatios(std::FILE* out) const {
       continue;
     }
     const double ratio = num->second / den->second;
+    if (goal.limit <= 0) {
+      std::fprintf(out, "%-60s %9.2f %7s  for the record\n", label.c_str(), ratio, "-");
+      continue;
+    }
     const bool met = ratio <= goal.limit;
     allMet = allMet && met;
     std::fprintf(out, "%-60s %9.2f <=%5g  %s\n", label.c_str(), ratio, goal.limit,
+                 met ? "met" : "MISSED");
+  }
+  for (const CounterGoal& goal : CounterGoals()) {
+    const auto found = counters_.find(std::string(goal.benchmark) + "." + goal.counter);
+    const std::string label = std::string(goal.benchmark) + " " + goal.counter;
+    if (found == counters_.end()) {
+      std::fprintf(out, "%-60s %9s %7s  not measured\n", label.c_str(), "-", "");
+      continue;
+    }
+    const bool met = found->second <= goal.limit;
+    allMet = allMet && met;
+    std::fprintf(out, "%-60s %9.2f <=%5g  %s\n", label.c_str(), found->second, goal.limit,
                  met ? "met" : "MISSED");
   }
   return allMet;

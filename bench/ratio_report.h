@@ -14,11 +14,19 @@ namespace bench {
 struct RatioGoal {
   const char* numerator;
   const char* denominator;
-  double limit;  // the ratio must not exceed this
+  double limit;  // the ratio must not exceed this; 0 prints it for the record only
+};
+
+// A figure a benchmark reports as a counter of its own (a ratio it measured itself).
+struct CounterGoal {
+  const char* benchmark;
+  const char* counter;
+  double limit;
 };
 
 // The ratios the project measures itself by.
 const std::vector<RatioGoal>& RatioGoals();
+const std::vector<CounterGoal>& CounterGoals();
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -29,6 +37,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
  private:
   std::map<std::string, double> nanoseconds_;  // per iteration, by benchmark name
   std::map<std::string, bool> fromMedian_;
+  std::map<std::string, double> counters_;  // by benchmark name + "." + counter name
 };
 
 }  // namespace bench

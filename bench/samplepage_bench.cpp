@@ -1,13 +1,19 @@
-// The sample page from creating its window to the page painted and shown, against a bare Qt
-// window of the same size created, shown and painted once.
+// The sample page from creating its window to the page painted and shown, against the same
+// page written as a plain Qt program would write it, and (for the record) a bare Qt window of
+// the same size created, shown and painted once.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QEvent>
+#include <QFont>
 #include <QObject>
+#include <QPainter>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 #include "samplepage/Form1.h"
@@ -64,6 +70,110 @@ void BM_SamplePageFirstPaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SamplePageFirstPaint)->Unit(benchmark::kMicrosecond);
+
+// One piece of the page as a Qt program draws it: a string at a baseline, in a face at an em
+// size in pixels. The faces are those the platform resolves the page's names to (Liberation for
+// the Microsoft faces, IPAPGothic for the Japanese one, Standard Symbols PS for Symbol's suit
+// marks, Symbola for the Wingdings pictures), the sizes
+// those of the page's points at 96 dpi, the strings the page's characters in Unicode.
+struct PlainRun {
+  const char* family;
+  int pixelSize;
+  QRgb colour;
+  bool underline;
+  bool italic;
+  int x;
+  int baseline;
+  const char* text;  // UTF-8
+};
+
+constexpr QRgb kBlack = 0x000000;
+// clang-format off
+constexpr std::array<PlainRun, 24> kPlainPage{{
+  {"IPAPGothic",       21, kBlack,   false, false, 15,  40, "カード "},
+  {"Standard Symbols PS", 25, 0x000040, false, false, 75,  34, "\u2660"},
+  {"Liberation Mono",  21, kBlack,   false, false, 105, 40, "KQ63"},
+  {"Standard Symbols PS", 25, 0xFF0000, false, false, 162, 34, "\u2665"},
+  {"Liberation Mono",  21, kBlack,   false, false, 192, 40, "AJ742"},
+  {"Standard Symbols PS", 25, 0xFF00FF, false, false, 264, 34, "\u2666"},
+  {"Liberation Mono",  21, kBlack,   false, false, 294, 40, "T4"},
+  {"Standard Symbols PS", 25, 0x00A000, false, false, 326, 34, "\u2663"},
+  {"Liberation Mono",  21, kBlack,   false, false, 356, 40, "65"},
+  {"Liberation Serif", 21, kBlack,   false, false, 15,  66, "Wingdings: "},
+  {"Symbola",          21, kBlack,   false, false, 120, 66, "\U0001F4ED"},
+  {"Symbola",          21, kBlack,   false, false, 150, 66, "\U0001F4ED"},
+  {"Symbola",          21, 0x0000FF, false, false, 168, 66, "\u229E"},
+  {"Symbola",          21, 0x0000FF, false, false, 196, 66, "\u229E"},
+  {"Symbola",          21, 0xFF0000, false, false, 213, 66, "\U0001F668"},
+  {"Liberation Sans",  21, kBlack,   false, false, 15,  89, "«Combien coûte ce vin?»  «Ça coûte €20.»"},
+  {"Liberation Sans",  21, kBlack,   false, false, 15,  112, "“Hur mår du?” ——— “Bra!”"},
+  {"Liberation Serif", 21, kBlack,   false, false, 15,  135, "Fenêtre de ‘Dernière main’ n'est pas ouverte."},
+  {"Liberation Sans",  21, 0x0000FF, false, false, 15,  157, "Noçóes básicas de Bridge"},
+  {"Liberation Sans",  21, kBlack,   false, false, 15,  180, "Geb"},
+  {"Liberation Sans",  21, kBlack,   true,  false, 60,  180, "äu"},
+  {"Liberation Sans",  21, kBlack,   false, false, 84,  180, "de"},
+  {"Liberation Sans",  16, kBlack,   false, false, 115, 182, " [<bauen]"},
+  {"Liberation Sans",  16, kBlack,   false, true,  177, 182, "n. -s, -,"},
+}};
+// clang-format on
+constexpr PlainRun kPlainGloss{"IPAPGothic", 21, kBlack, false, false, 224, 180, "大建造物"};
+
+// The page as a Qt program writes it: a window that draws its strings in paintEvent, and an END
+// button.
+class PlainPage : public QWidget {
+ public:
+  PlainPage() {
+    setWindowTitle(QStringLiteral("samplepage"));
+    setFixedSize(kClientWidth, kClientHeight);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(0xE3, 0xE3, 0xE3));
+    setPalette(colours);
+    auto* end = new QPushButton(QStringLiteral("END"), this);
+    end->setGeometry(7320 / forms::kTwipsPerPixel, 5415 / forms::kTwipsPerPixel,
+                     1020 / forms::kTwipsPerPixel, 495 / forms::kTwipsPerPixel);
+    QFont arial(QStringLiteral("Liberation Sans"));
+    arial.setPixelSize(16);
+    end->setFont(arial);
+    connect(end, &QPushButton::clicked, this, &QWidget::close);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    for (const PlainRun& run : kPlainPage) Draw(painter, run);
+    Draw(painter, kPlainGloss);
+  }
+
+ private:
+  static void Draw(QPainter& painter, const PlainRun& run) {
+    QFont font(QString::fromUtf8(run.family));
+    font.setPixelSize(run.pixelSize);
+    font.setUnderline(run.underline);
+    font.setItalic(run.italic);
+    painter.setFont(font);
+    painter.setPen(QColor(run.colour));
+    painter.drawText(run.x, run.baseline, QString::fromUtf8(run.text));
+  }
+};
+
+void BM_SamplePageFirstPaint_PlainQt(benchmark::State& state) {
+  for (auto _ : state) {
+    auto window = std::make_unique<PlainPage>();
+    PaintCounter counter;
+    window->installEventFilter(&counter);
+    window->show();
+    if (!WaitUntilPainted(window.get(), counter)) {
+      state.SkipWithError("the plain page was not shown and painted");
+      break;
+    }
+    window->removeEventFilter(&counter);
+    state.PauseTiming();
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SamplePageFirstPaint_PlainQt)->Unit(benchmark::kMicrosecond);
 
 void BM_BareQtWindowFirstPaint(benchmark::State& state) {
   for (auto _ : state) {

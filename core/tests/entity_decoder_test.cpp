@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/entity_table.h"
+#include "platform/codepage/codepage.h"
+#include "platform/codepage/utf8.h"
 #include "support/system_code_page_scope.h"
 
 namespace core {
@@ -188,6 +191,92 @@ TEST_F(EntityDecoderTest, LongTextsAreReadToTheEnd) {
   while (many.size() < kTenMegabytes) many += "a&amp;";
   const Bytes decoded = Decode(many, int32_t(many.size()));
   EXPECT_EQ(decoded.size(), many.size() / 6 * 2);
+}
+
+// The rules read as plainly as possible: remaining text, first "&", first ";", the fixed names,
+// then the slots in ascending order. The decoder reads words at a time and must agree with it.
+Bytes DecodeByTheRules(std::string_view text, const EntityTable& table, size_t capacity) {
+  Bytes out;
+  const auto append = [&](int code) {
+    if (out.size() < capacity) out.push_back(uint8_t(code));
+  };
+  while (!text.empty()) {
+    if (text.front() == '&') {
+      const size_t semicolon = text.find(';');
+      if (semicolon == std::string_view::npos) {
+        text.remove_prefix(1);
+        continue;
+      }
+      const std::string_view name = text.substr(1, semicolon - 1);
+      text.remove_prefix(semicolon + 1);
+      if (name == "nbsp")
+        append(32);
+      else if (name == "quot")
+        append(34);
+      else if (name == "amp")
+        append(38);
+      else {
+        for (int slot = 128; slot < 256; ++slot) {
+          if (table[size_t(slot)] == name) {
+            append(slot);
+            break;
+          }
+        }
+      }
+      continue;
+    }
+    const std::string_view plain = text.substr(0, text.find('&'));
+    text.remove_prefix(plain.size());
+    // Invalid UTF-8 is one unreadable character a byte, which no code page keeps.
+    for (size_t pos = 0; pos < plain.size();) {
+      const int code = codepage::AscOfCharacter(codepage::NextCharacter(plain, pos));
+      if (code >= 32 && code <= 127) append(code);
+    }
+  }
+  return out;
+}
+
+TEST_F(EntityDecoderTest, AgreesWithTheRulesOnRandomTexts) {
+  // Pieces that stress the word-at-a-time reading: names of every length near eight, bytes
+  // with the high bit beside ";" and "&", control characters, characters beyond ASCII.
+  const std::string_view pieces[] = {"&",
+                                     ";",
+                                     "a",
+                                     "Z",
+                                     " ",
+                                     "\t",
+                                     "\x7F",
+                                     "\xBB",
+                                     "\xA6",
+                                     "\xC3\xA9",
+                                     "\xE3\x82\xAB",
+                                     "\xFF",
+                                     "eacute",
+                                     "permille",
+                                     "amp",
+                                     "nbsp",
+                                     "quot",
+                                     "AUML",
+                                     "auml",
+                                     "A0",
+                                     "81",
+                                     "&&",
+                                     ";;",
+                                     "\x80;",
+                                     ":",
+                                     "\x00",
+                                     "hellip",
+                                     "frac34x",
+                                     "iquest"};
+  std::mt19937 random(1252);
+  for (int round = 0; round < 4000; ++round) {
+    std::string text;
+    const int length = int(random() % 24);
+    for (int i = 0; i < length; ++i) text += pieces[random() % std::size(pieces)];
+    const auto capacity = int32_t(random() % 12 == 0 ? random() % 4 : 1000);
+    EXPECT_EQ(Decode(text, capacity), DecodeByTheRules(text, table_, size_t(capacity)))
+        << testing::PrintToString(text);
+  }
 }
 
 }  // namespace

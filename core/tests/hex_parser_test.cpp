@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -113,6 +116,70 @@ TEST(HexParserTest, LongTextsAreReadToTheEnd) {
   std::string bytes;
   while (bytes.size() < kTenMegabytes) bytes += "41 ";
   EXPECT_EQ(Parse(bytes, int32_t(bytes.size())).size(), bytes.size() / 3);
+}
+
+// The rules read as plainly as possible: split at the first space, trim both sides, read the
+// leading digits. The parser reads in one pass and must agree with it.
+Bytes ParseByTheRules(std::string_view text, size_t capacity) {
+  const auto trim = [](std::string_view t) {
+    const size_t first = t.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::string_view();
+    return t.substr(first, t.find_last_not_of(' ') - first + 1);
+  };
+  Bytes out;
+  while (!text.empty()) {
+    const size_t space = text.find(' ');
+    std::string_view token = text;
+    if (space == std::string_view::npos) {
+      text = {};
+    } else {
+      token = trim(text.substr(0, space));
+      text = trim(text.substr(space + 1));
+    }
+    uint32_t value = 0;
+    for (char c : token) {
+      if (c == '\t' || c == '\n') continue;
+      const auto digit = std::string_view("0123456789ABCDEF").find(char(std::toupper(uint8_t(c))));
+      if (digit == std::string_view::npos) break;
+      value = std::min<uint32_t>(value * 16 + uint32_t(digit), 0x100);
+    }
+    if (value >= 0x20 && value <= 0xFF && out.size() < capacity) out.push_back(uint8_t(value));
+  }
+  return out;
+}
+
+TEST(HexParserTest, AgreesWithTheRulesOnRandomTexts) {
+  const std::string_view pieces[] = {" ",
+                                     "  ",
+                                     "0",
+                                     "2",
+                                     "7",
+                                     "9",
+                                     "a",
+                                     "F",
+                                     "f",
+                                     "G",
+                                     "g",
+                                     "x",
+                                     "\t",
+                                     "\n",
+                                     "\r",
+                                     ",",
+                                     "\xC3\xA9",
+                                     "\xFF",
+                                     "41 ",
+                                     "00",
+                                     "4A 20 7F 1F bf ",
+                                     "20 2G 41 42 43 "};
+  std::mt19937 random(932);
+  for (int round = 0; round < 4000; ++round) {
+    std::string text;
+    const int length = int(random() % 24);
+    for (int i = 0; i < length; ++i) text += pieces[random() % std::size(pieces)];
+    const auto capacity = int32_t(random() % 12 == 0 ? random() % 4 : 200);
+    EXPECT_EQ(Parse(text, capacity), ParseByTheRules(text, size_t(capacity)))
+        << testing::PrintToString(text);
+  }
 }
 
 }  // namespace

@@ -132,7 +132,8 @@ void Form::Impl::ApplyClientSize() {
 // ---- Form ----
 
 Form::Form(const FormSpec& design, std::span<const ControlSpec> controls)
-    : Surface(ClientPixels(design.clientWidth), ClientPixels(design.clientHeight)),
+    : Surface(ClientPixels(design.clientWidth), ClientPixels(design.clientHeight),
+              design.backColor),
       formImpl_(std::make_unique<Impl>(*this)) {
   Impl& impl = *formImpl_;
   impl.title = std::string(design.title);
@@ -140,7 +141,6 @@ Form::Form(const FormSpec& design, std::span<const ControlSpec> controls)
   impl.clientHeight = std::max(0, design.clientHeight);
   impl.border = design.border;
   SetForeColor(SystemColor(gdi::COLOR_WINDOWTEXT));
-  SetBackColor(design.backColor);
   internal::ApplyFontSpec(Font(), design.font);
 
   auto window = std::make_unique<internal::FormWindow>(impl);
@@ -331,7 +331,11 @@ void Form::OnKeyPress(std::string_view name, KeyHandler handler) {
 }
 
 void Form::Changed() {
-  if (formImpl_ != nullptr && formImpl_->window != nullptr) formImpl_->window->update();
+  if (formImpl_ == nullptr || formImpl_->window == nullptr || formImpl_->repaintPending) return;
+  QWidget& window = *formImpl_->window;
+  window.update();
+  // A hidden window ignores the request; it is painted whole when it is shown.
+  formImpl_->repaintPending = window.isVisible() && window.updatesEnabled();
 }
 
 }  // namespace forms

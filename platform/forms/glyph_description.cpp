@@ -3,11 +3,11 @@
 #include <unicode/uchar.h>
 
 #include <array>
-#include <cctype>
 #include <cstdio>
 
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
+#include "platform/fonts/internal/face_table.h"
 
 namespace forms::internal {
 
@@ -65,14 +65,6 @@ std::string ReadAs(int codePage, const std::string& bytes) {
   return text;
 }
 
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(uint8_t(a[i])) != std::tolower(uint8_t(b[i]))) return false;
-  }
-  return true;
-}
-
 bool IsRegular(const std::string& style) {
   return style.empty() || style == "Regular" || style == "Book" || style == "Normal" ||
          style == "Medium" || style == "Roman";
@@ -120,7 +112,7 @@ std::string CodeOf(const DrawnGlyph& glyph) {
 
 std::string FaceLine(const DrawnGlyph& glyph) {
   const std::string drew = IsRegular(glyph.style) ? glyph.family : glyph.family + " " + glyph.style;
-  if (SameName(drew, glyph.faceAsked) || glyph.family.empty()) return glyph.faceAsked;
+  if (fonts::SameFaceName(drew, glyph.faceAsked) || glyph.family.empty()) return glyph.faceAsked;
   return glyph.faceAsked + ", drawn with " + drew;
 }
 

@@ -1,5 +1,8 @@
 #include "platform/forms/std_font.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "platform/fonts/internal/face_table.h"
 
 namespace forms {
@@ -10,8 +13,17 @@ StdFont::StdFont(std::string name, float size, int32_t weight, uint8_t charset)
 // The face table knows the faces whose own charset is not the Western one; any other face is
 // Western.
 uint8_t StdFont::CharsetOfFace(const std::string& face) {
+  // A page switches among a few face names over and over, and finding one in the table folds
+  // its letters each time; the table is fixed, so its answers are kept (a bounded number).
+  constexpr size_t kKeptAnswers = 64;
+  thread_local std::unordered_map<std::string, uint8_t> known;
+  const auto found = known.find(face);
+  if (found != known.end()) return found->second;
   const fonts::FaceEntry* entry = fonts::FindFace(face);
-  return entry == nullptr ? fonts::kWesternSet : entry->charsets[0];
+  const uint8_t charset = entry == nullptr ? fonts::kWesternSet : entry->charsets[0];
+  if (known.size() >= kKeptAnswers) known.clear();
+  known.emplace(face, charset);
+  return charset;
 }
 
 void StdFont::SetName(std::string name) {

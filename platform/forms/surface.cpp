@@ -47,10 +47,11 @@ bool SameRecord(const gdi::LOGFONTA& a, const gdi::LOGFONTA& b) {
 }  // namespace
 
 struct Surface::Impl {
-  Impl(int width, int height)
+  Impl(int width, int height, gdi::COLORREF back)
       : widthPixels(std::max(0, width)),
         heightPixels(std::max(0, height)),
         pixelRatio(ScreenPixelRatio()),
+        backColor(back),
         image(NewImage(widthPixels, heightPixels, pixelRatio, internal::ToQColor(backColor))),
         dc(gdi::internal::CreateImageDC(&image)) {
     if (dc == nullptr) return;
@@ -100,7 +101,7 @@ struct Surface::Impl {
   qreal pixelRatio;
   StdFont stdFont;
   gdi::COLORREF foreColor = SystemColor(gdi::COLOR_WINDOWTEXT);
-  gdi::COLORREF backColor = SystemColor(gdi::COLOR_BTNFACE);
+  gdi::COLORREF backColor;
   QImage image;
   gdi::HDC dc = nullptr;
   gdi::HGDIOBJ initialFont = nullptr;
@@ -113,7 +114,10 @@ struct Surface::Impl {
 };
 
 Surface::Surface(int widthPixels, int heightPixels)
-    : impl_(std::make_unique<Impl>(widthPixels, heightPixels)) {}
+    : Surface(widthPixels, heightPixels, SystemColor(gdi::COLOR_BTNFACE)) {}
+
+Surface::Surface(int widthPixels, int heightPixels, gdi::COLORREF backColor)
+    : impl_(std::make_unique<Impl>(widthPixels, heightPixels, backColor)) {}
 
 Surface::~Surface() = default;
 

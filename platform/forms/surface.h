@@ -28,6 +28,9 @@ class Surface : public DrawingSurface {
  public:
   // An offscreen surface of the given size in pixels, filled with BackColor.
   Surface(int widthPixels, int heightPixels);
+  // The same, filled with `backColor` once: a window's picture is a megabyte, and filling it
+  // twice at creation cost as much as showing it.
+  Surface(int widthPixels, int heightPixels, gdi::COLORREF backColor);
   ~Surface() override;
   Surface(const Surface&) = delete;
   Surface& operator=(const Surface&) = delete;

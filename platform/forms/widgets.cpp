@@ -83,12 +83,24 @@ bool FocusCuesShown(const QWidget& widget) {
 
 bool FormWindow::focusNextPrevChild(bool next) { return owner_.MoveFocus(next); }
 
+// Controls that fill their own background are cut out of the region to paint, which is then
+// no rectangle. Qt copies an image under such a clip span by span, handing the spans to a pool
+// of threads, which costs more than the page's text. So the picture is copied one rectangle of
+// the region at a time, each a plain copy; only what the picture does not cover is filled.
 void FormWindow::paintEvent(QPaintEvent* event) {
+  owner_.repaintPending = false;
   QPainter painter(this);
-  painter.setClipRegion(event->region());
   const QImage& image = SurfaceImage(owner_.form);
+  const QRect picture(QPoint(0, 0), image.deviceIndependentSize().toSize());
+  const QRegion& region = event->region();
+  for (const QRect& part : region) {
+    painter.setClipRect(part);
+    painter.drawImage(QPoint(0, 0), image);
+  }
+  const QRegion uncovered = region.subtracted(picture);
+  if (uncovered.isEmpty()) return;
+  painter.setClipRegion(uncovered);
   painter.fillRect(rect(), ToQColor(owner_.form.BackColor()));
-  painter.drawImage(QPoint(0, 0), image);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #include "platform/gdi/internal/face_name.h"
 
 #include <cstring>
+#include <string>
 
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
@@ -23,10 +24,28 @@ std::string FaceNameBytes(std::string_view utf8Face, size_t maxBytes) {
 
 }  // namespace internal
 
+namespace {
+
+// Programs write the same few face names into a record for every cell they paint, and the
+// conversion allocates for each character, so the last name written is remembered.
+struct LastFaceName {
+  std::string utf8;
+  int codePage = 0;
+  std::string bytes;
+};
+
+}  // namespace
+
 void SetFaceName(LOGFONTA& logFont, std::string_view utf8Face) {
-  const std::string bytes = internal::FaceNameBytes(utf8Face, LF_FACESIZE - 1);
-  std::memcpy(logFont.lfFaceName, bytes.data(), bytes.size());
-  logFont.lfFaceName[bytes.size()] = '\0';
+  const int codePage = codepage::SystemCodePage();
+  thread_local LastFaceName last;
+  if (last.codePage != codePage || last.utf8 != utf8Face) {
+    last.bytes = internal::FaceNameBytes(utf8Face, LF_FACESIZE - 1);
+    last.utf8 = std::string(utf8Face);
+    last.codePage = codePage;
+  }
+  std::memcpy(logFont.lfFaceName, last.bytes.data(), last.bytes.size());
+  logFont.lfFaceName[last.bytes.size()] = '\0';
 }
 
 }  // namespace gdi

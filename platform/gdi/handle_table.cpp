@@ -37,19 +37,6 @@ uintptr_t HandleTable::Add(std::unique_ptr<GdiObject> object) {
   return Encode(index, slots_[index].generation);
 }
 
-bool HandleTable::Decode(uintptr_t handle, size_t* index) const {
-  const uintptr_t slotPart = handle & 0xFFFFFFFFu;
-  if (slotPart == 0 || slotPart > slots_.size()) return false;
-  *index = size_t(slotPart - 1);
-  const Slot& slot = slots_[*index];
-  return slot.object != nullptr && uint32_t(handle >> 32) == slot.generation;
-}
-
-GdiObject* HandleTable::FindAny(uintptr_t handle) const {
-  size_t index;
-  return Decode(handle, &index) ? slots_[index].object.get() : nullptr;
-}
-
 bool HandleTable::Remove(uintptr_t handle) {
   size_t index;
   if (!Decode(handle, &index)) return false;

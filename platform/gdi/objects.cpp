@@ -16,7 +16,8 @@ const std::shared_ptr<const Realization>& FontObject::shared() const {
 
 const Realization& FontObject::realization() const { return *shared(); }
 
-DeviceContext::DeviceContext(QImage* target, uintptr_t selected) : image(target), font(selected) {
+DeviceContext::DeviceContext(QImage* target, uintptr_t selected)
+    : GdiObject(kKind), image(target), font(selected) {
   ++Font().selections;
 }
 

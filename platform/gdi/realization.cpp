@@ -10,10 +10,14 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <map>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -158,14 +162,27 @@ GlyphFont LoadGlyphFont(const std::string& family, double em, bool bold, bool it
 
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
-std::string CacheKey(const LOGFONTA& record) {
-  std::string key(offsetof(LOGFONTA, lfFaceName), '\0');
-  std::memcpy(key.data(), &record, key.size());
-  key.append(record.lfFaceName, strnlen(record.lfFaceName, LF_FACESIZE));
-  // The face name's bytes mean what the system code page says, which tests may switch.
-  key += std::to_string(codepage::SystemCodePage());
-  return key;
-}
+// Every field of the record, the face name up to its NUL, and the system code page (the face
+// name's bytes mean what it says, and tests may switch it), as one block of bytes: made,
+// hashed and compared without allocating, as it is for every font a program makes.
+struct CacheKey {
+  static constexpr size_t kFields = offsetof(LOGFONTA, lfFaceName);
+  explicit CacheKey(const LOGFONTA& record) {
+    std::memcpy(bytes.data(), &record, kFields);
+    std::memcpy(bytes.data() + kFields, record.lfFaceName, strnlen(record.lfFaceName, LF_FACESIZE));
+    const int32_t codePage = codepage::SystemCodePage();
+    std::memcpy(bytes.data() + kFields + LF_FACESIZE, &codePage, sizeof codePage);
+  }
+  bool operator==(const CacheKey& other) const { return bytes == other.bytes; }
+
+  std::array<char, kFields + LF_FACESIZE + sizeof(int32_t)> bytes{};
+};
+
+struct CacheKeyHash {
+  size_t operator()(const CacheKey& key) const {
+    return std::hash<std::string_view>()(std::string_view(key.bytes.data(), key.bytes.size()));
+  }
+};
 
 struct FaceUnits {
   double perEm = 1000;
@@ -413,15 +430,22 @@ std::shared_ptr<const Realization> Realize(const LOGFONTA& record) {
   // Bounded: past the limit the cache starts afresh; fonts still alive keep their realization.
   constexpr size_t kCacheLimit = 512;
   // Never destroyed: its Qt fonts must not outlive the toolkit at exit.
-  static auto& cache = *new std::unordered_map<std::string, std::shared_ptr<const Realization>>;
-  std::string key = CacheKey(record);
-  const auto found = cache.find(key);
-  if (found != cache.end()) return found->second;
-  if (cache.size() >= kCacheLimit) cache.clear();
-  auto realization =
-      std::make_shared<const Realization>(record, ChooseFace(FaceNameOf(record), record.lfCharSet));
-  cache.emplace(std::move(key), realization);
-  return realization;
+  static auto& cache =
+      *new std::unordered_map<CacheKey, std::shared_ptr<const Realization>, CacheKeyHash>;
+  // A grid makes the same font for cell after cell: the last one is checked first.
+  static auto& last =
+      *new std::pair<CacheKey, std::shared_ptr<const Realization>>(LOGFONTA{}, nullptr);
+  CacheKey key(record);
+  if (last.second != nullptr && last.first == key) return last.second;
+  auto found = cache.find(key);
+  if (found == cache.end()) {
+    if (cache.size() >= kCacheLimit) cache.clear();
+    auto realization = std::make_shared<const Realization>(
+        record, ChooseFace(FaceNameOf(record), record.lfCharSet));
+    found = cache.emplace(key, std::move(realization)).first;
+  }
+  last = {key, found->second};
+  return found->second;
 }
 
 }  // namespace gdi::internal

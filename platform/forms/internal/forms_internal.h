@@ -89,6 +89,9 @@ struct Form::Impl {
   bool loaded = false;
   bool shown = false;
   bool ended = false;
+  // A repaint of the whole window is asked for and has not happened yet: a grid draws its cells
+  // one call after another, and asking again for each of them costs more than drawing one.
+  bool repaintPending = false;
   std::function<void()> onEnded;  // the event loop that runs the form listens here
 
   void DeliverClick(const std::string& name, int16_t index);

@@ -12,7 +12,14 @@ namespace gdi::internal {
 
 class GdiObject {
  public:
+  // Each kind names itself, so a lookup checks a number rather than asking the type system.
+  enum class Kind : uint8_t { kFont, kDeviceContext };
+  explicit GdiObject(Kind kind) : kind_(kind) {}
   virtual ~GdiObject() = default;
+  Kind kind() const { return kind_; }
+
+ private:
+  Kind kind_;
 };
 
 class HandleTable {
@@ -23,9 +30,14 @@ class HandleTable {
   // The live object of that handle if it is of type T, else null.
   template <class T>
   T* Find(uintptr_t handle) const {
-    return dynamic_cast<T*>(FindAny(handle));
+    GdiObject* object = FindAny(handle);
+    return object != nullptr && object->kind() == T::kKind ? static_cast<T*>(object) : nullptr;
   }
-  GdiObject* FindAny(uintptr_t handle) const;
+  // Inline: every drawing call looks up its device context and font.
+  GdiObject* FindAny(uintptr_t handle) const {
+    size_t index;
+    return Decode(handle, &index) ? slots_[index].object.get() : nullptr;
+  }
   bool Remove(uintptr_t handle);
   size_t LiveCount() const { return live_; }
 
@@ -34,7 +46,13 @@ class HandleTable {
     uint32_t generation = 1;
     std::unique_ptr<GdiObject> object;
   };
-  bool Decode(uintptr_t handle, size_t* index) const;
+  bool Decode(uintptr_t handle, size_t* index) const {
+    const uintptr_t slotPart = handle & 0xFFFFFFFFu;
+    if (slotPart == 0 || slotPart > slots_.size()) return false;
+    *index = size_t(slotPart - 1);
+    const Slot& slot = slots_[*index];
+    return slot.object != nullptr && uint32_t(handle >> 32) == slot.generation;
+  }
 
   std::vector<Slot> slots_;
   std::vector<size_t> freeSlots_;

@@ -13,8 +13,9 @@ class GlyphRecordStore;
 
 class FontObject : public GdiObject {
  public:
+  static constexpr Kind kKind = Kind::kFont;
   explicit FontObject(const LOGFONTA& record, bool stock = false)
-      : record_(record), stock_(stock) {}
+      : GdiObject(kKind), record_(record), stock_(stock) {}
   const LOGFONTA& record() const { return record_; }
   bool stock() const { return stock_; }
   // Realized at first use, so fonts can be made before the toolkit starts.
@@ -31,6 +32,7 @@ class FontObject : public GdiObject {
 
 class DeviceContext : public GdiObject {
  public:
+  static constexpr Kind kKind = Kind::kDeviceContext;
   DeviceContext(QImage* image, uintptr_t font);
   ~DeviceContext() override;
 
