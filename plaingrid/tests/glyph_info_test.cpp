@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,19 @@ TEST_F(PlainGridGlyphs, ScreenReadersGetTheGridAsATable) {
   EXPECT_EQ(table->rowDescription(8), "A0");
   EXPECT_EQ(table->cellAt(8, 9)->text(QAccessible::Name), "ｩ");
   EXPECT_TRUE(table->cellAt(6, 1)->text(QAccessible::Description).startsWith("nothing drawn"));
+
+  // A screen reader may still hold a cell when the grid is painted anew: asked then, the cell
+  // answers with what the grid shows now, and is let go only after that.
+  QAccessibleInterface* held = table->cellAt(2, 1);
+  const QAccessible::Id heldId = QAccessible::uniqueId(held);
+  EXPECT_EQ(held->text(QAccessible::Name), "A");
+  Pick(kWingdingsRow);
+  const QString now = held->text(QAccessible::Name);
+  EXPECT_EQ(QAccessible::accessibleInterface(heldId), held) << "alive while it answers";
+  EXPECT_EQ(now, table->cellAt(2, 1)->text(QAccessible::Name));
+  EXPECT_NE(now, "A");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QAccessible::accessibleInterface(heldId), nullptr) << "then let go";
 }
 
 TEST_F(PlainGridGlyphs, ScreenshotOfATooltip) {

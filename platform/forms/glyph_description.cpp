@@ -3,11 +3,11 @@
 #include <unicode/uchar.h>
 
 #include <array>
-#include <cctype>
 #include <cstdio>
 
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
+#include "platform/fonts/internal/face_table.h"
 
 namespace forms::internal {
 
@@ -50,19 +50,10 @@ bool Shows(char32_t character) {
          type != U_PARAGRAPH_SEPARATOR && character <= 0x10FFFF;
 }
 
-bool IsDoubleByte(int codePage) { return codePage == 932 || codePage == 950; }
-
-// A byte that starts a pair in the code page: it reads as one character with a trail byte.
-bool IsLeadByte(int codePage, uint8_t byte) {
-  if (!IsDoubleByte(codePage)) return false;
-  const uint8_t pair[2] = {byte, 0x40};
-  return codepage::BytesToUnicode(codePage, pair, 2).size() == 1;
-}
-
 // What `bytes` read as in `codePage`: the characters, or why there are none.
 std::string ReadAs(int codePage, const std::string& bytes) {
   const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-  if (bytes.size() == 1 && IsLeadByte(codePage, data[0]))
+  if (bytes.size() == 1 && codepage::IsLeadByte(codePage, data[0]))
     return "nothing, " + HexBytes(bytes) + " is a lead byte";
   const std::u32string characters = codepage::BytesToUnicode(codePage, data, bytes.size());
   if (characters.empty()) return "nothing";
@@ -72,14 +63,6 @@ std::string ReadAs(int codePage, const std::string& bytes) {
     text += DescribeCharacter(character);
   }
   return text;
-}
-
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(uint8_t(a[i])) != std::tolower(uint8_t(b[i]))) return false;
-  }
-  return true;
 }
 
 bool IsRegular(const std::string& style) {
@@ -129,7 +112,7 @@ std::string CodeOf(const DrawnGlyph& glyph) {
 
 std::string FaceLine(const DrawnGlyph& glyph) {
   const std::string drew = IsRegular(glyph.style) ? glyph.family : glyph.family + " " + glyph.style;
-  if (SameName(drew, glyph.faceAsked) || glyph.family.empty()) return glyph.faceAsked;
+  if (fonts::SameFaceName(drew, glyph.faceAsked) || glyph.family.empty()) return glyph.faceAsked;
   return glyph.faceAsked + ", drawn with " + drew;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QWidget>
 #include <memory>
@@ -101,12 +102,12 @@ class DrawingAccessible : public QAccessibleInterface,
                           public QAccessibleTableInterface {
  public:
   DrawingAccessible(QWidget* window, const Surface& surface) : window_(window), surface_(surface) {}
-  ~DrawingAccessible() override { Forget(); }
+  ~DrawingAccessible() override { Forget(Now::kYes); }
 
   const SurfaceReading& Reading() const {
     const uint64_t version = RecordVersionOf(surface_);
     if (!read_ || version != version_) {
-      Forget();
+      Forget(Now::kNo);
       reading_ = ReadingOf(surface_);
       version_ = version;
       read_ = true;
@@ -255,12 +256,28 @@ class DrawingAccessible : public QAccessibleInterface,
     }
     return QAccessible::accessibleInterface(id);
   }
-  void Forget() const {
+  enum class Now { kNo, kYes };
+  // The cells of an older reading. The question that finds the reading old may come from one of
+  // them (a screen reader asking a cell it still holds), so unless the table itself goes they
+  // are let go only once control is back in the event loop.
+  void Forget(Now now) const {
+    std::vector<QAccessible::Id> stale;
     for (auto* ids : {&cells_, &columnHeaders_, &rowHeaders_}) {
       for (QAccessible::Id id : *ids) {
-        if (id != 0) QAccessible::deleteAccessibleInterface(id);
+        if (id != 0) stale.push_back(id);
       }
       ids->clear();
+    }
+    const auto letGo = [stale] {
+      for (QAccessible::Id id : stale) {
+        if (QAccessible::accessibleInterface(id) != nullptr)
+          QAccessible::deleteAccessibleInterface(id);
+      }
+    };
+    if (now == Now::kYes || QCoreApplication::instance() == nullptr || stale.empty()) {
+      letGo();
+    } else {
+      QMetaObject::invokeMethod(QCoreApplication::instance(), letGo, Qt::QueuedConnection);
     }
   }
 

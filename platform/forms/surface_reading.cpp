@@ -205,6 +205,17 @@ std::string HexOfGlyphs(const SurfaceReading& reading, const std::vector<size_t>
   return text;
 }
 
+// The entity names are those of code page 1252's bytes: they name a glyph's bytes only where
+// those are 1252 codes (or symbol codes, which the names also spell), not the codes of
+// another system code page or of a double-byte character set.
+bool HasWesternBytes(const DrawnGlyph& glyph) {
+  if (glyph.symbolFace) return true;
+  const int codePage = glyph.way == TextWay::kSystemCodePage
+                           ? glyph.codePage
+                           : codepage::CodePageForCharset(glyph.charset);
+  return codePage == 1252;
+}
+
 }  // namespace
 
 SurfaceReading ReadSurface(std::vector<DrawnGlyph> glyphs) {
@@ -236,6 +247,11 @@ std::string EntityTextOf(const SurfaceReading& reading, const EntityNames& names
     for (size_t index : glyphs) {
       const DrawnGlyph& glyph = reading.glyphs[index];
       if (glyph.drewNothing) continue;
+      if (!HasWesternBytes(glyph)) {
+        codepage::AppendUtf8(text,
+                             glyph.way == TextWay::kSystemCodePage ? glyph.printed : glyph.drawn);
+        continue;
+      }
       for (char byte : BytesOf(glyph)) {
         const uint8_t code = uint8_t(byte);
         if (!names[code].empty()) {

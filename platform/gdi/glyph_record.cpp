@@ -47,8 +47,6 @@ struct RecordedFont {
   std::string faceAsked;
 };
 
-bool IsDoubleByte(int codePage) { return codePage == 932 || codePage == 950; }
-
 const std::array<char32_t, 256>& SingleByteCharacters(int codePage) {
   static std::map<int, std::array<char32_t, 256>> tables;
   auto found = tables.find(codePage);
@@ -67,8 +65,6 @@ char32_t SymbolCharacter(const Realization& font, uint8_t code) {
 }
 
 bool IsSymbolKind(const Realization& font) { return font.face().kind != FaceKind::kText; }
-
-bool IsMissing(const Glyph& glyph) { return glyph.font == 0 && glyph.index == 0; }
 
 }  // namespace
 
@@ -113,9 +109,10 @@ class GlyphRecordStore {
     entry.run = run_;
     entry.font = font_;
     entry.em = em_;
+    // The box of a missing glyph may be another file's; the face that lacks the glyph is named.
     if (glyph != nullptr) {
-      entry.slot = glyph->font;
-      if (IsMissing(*glyph)) entry.flags |= kMissing;
+      entry.slot = glyph->missing ? 0 : glyph->font;
+      if (glyph->missing) entry.flags |= kMissing;
     }
     Insert(entry);
   }
@@ -345,7 +342,7 @@ void RecordBytes(DeviceContext& context, int x, int y, const Realization& font,
   GlyphRecordStore& store = StoreOf(context);
   store.BeginRun(context, font, x, y);
   const int codePage = codepage::CodePageForCharset(font.face().charset);
-  const bool pairs = !IsSymbolKind(font) && IsDoubleByte(codePage);
+  const bool pairs = !IsSymbolKind(font) && codepage::IsDoubleByteCodePage(codePage);
   const std::array<char32_t, 256>* singleBytes =
       IsSymbolKind(font) || pairs ? nullptr : &SingleByteCharacters(codePage);
   size_t at = 0;

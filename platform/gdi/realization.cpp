@@ -343,6 +343,7 @@ bool Realization::GlyphIn(int slot, char32_t character, Glyph* glyph) const {
 Glyph Realization::MissingGlyph() const {
   if (!missingGlyph_) {
     missingGlyph_ = Placed(BoxSlot(), 0);
+    missingGlyph_->missing = true;
     if (missingGlyph_->advance == 0)
       missingGlyph_->advance = std::max(1, int(std::lround(metrics_.em / 2)));
   }
@@ -409,10 +410,12 @@ Glyph Realization::LookUpSymbolCode(uint8_t code) const {
   if (face_.kind == FaceKind::kInstalledSymbol) {
     return GlyphIn(0, char32_t(0xF000 + code), &glyph) ? glyph : MissingGlyph();
   }
-  // The clone's character map is keyed by the codes themselves.
-  if (readByCode_ && GlyphIn(0, char32_t(code), &glyph)) return glyph;
+  // The face's own code table says which codes it has; the clone fills some codes the real
+  // face leaves empty (its apple sits at 0x80), and those must stay empty here too.
   const char32_t character = fonts::SymbolToUnicode(face_.symbolFace, code);
   if (character == 0) return MissingGlyph();
+  // The clone's character map is keyed by the codes themselves.
+  if (readByCode_ && GlyphIn(0, char32_t(code), &glyph)) return glyph;
   for (std::string_view family : fonts::kSymbolFamilies) {
     if (GlyphIn(SlotFor(std::string(family)), character, &glyph)) return glyph;
   }

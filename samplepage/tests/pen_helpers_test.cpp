@@ -7,6 +7,7 @@
 #include "fixture.h"
 #include "platform/codepage/codepage.h"
 #include "platform/forms/runtime.h"
+#include "platform/gdi/internal/image_dc.h"
 #include "support/system_code_page_scope.h"
 
 namespace samplepage_test {
@@ -205,7 +206,7 @@ namespace samplepage_test {
 namespace {
 
 QRect BoxOfColor(const QImage& image, gdi::COLORREF color) {
-  const QRgb wanted = qRgb(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+  const QRgb wanted = gdi::internal::ToQRgb(color);
   QRect box;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)

@@ -86,10 +86,19 @@ TEST_P(EveryProgram, AnswersHelpAndVersionWithoutADisplay) {
   EXPECT_EQ(version.out.toStdString(), std::string(program) + " " CODEPAGE_VERSION "\n");
 }
 
+// A user waits at most a second for the message. Sanitized builds start several times slower
+// (their runtime maps shadow memory and checks every load), so they get more room on a busy
+// machine; what is checked there is the line, not the speed.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kEndsWithinMs = 4000;
+#else
+constexpr int kEndsWithinMs = 1000;
+#endif
+
 // Without a display a program says so in one line, with what to do, and ends at once.
 TEST_P(EveryProgram, WithoutADisplaySaysWhatToDo) {
-  const Outcome run = Start(GetParam(), {}, WithoutDisplay(), 1000);
-  ASSERT_TRUE(run.finished) << "still running after a second";
+  const Outcome run = Start(GetParam(), {}, WithoutDisplay(), kEndsWithinMs);
+  ASSERT_TRUE(run.finished) << "still running after " << kEndsWithinMs << " ms";
   EXPECT_EQ(run.exitCode, kNoDisplay) << Shown(run);
   EXPECT_TRUE(IsOneLine(run.err)) << Shown(run);
   EXPECT_TRUE(run.err.contains(QStringLiteral("DISPLAY"))) << Shown(run);
@@ -125,8 +134,8 @@ class NoServer : public testing::TestWithParam<NoServerCase> {};
 
 TEST_P(NoServer, EndsWithinASecondWithOneLine) {
   const NoServerCase& c = GetParam();
-  const Outcome run = Start("bytelab", c.arguments, WithoutDisplay(c.environment), 1000);
-  ASSERT_TRUE(run.finished) << "still running after a second";
+  const Outcome run = Start("bytelab", c.arguments, WithoutDisplay(c.environment), kEndsWithinMs);
+  ASSERT_TRUE(run.finished) << "still running after " << kEndsWithinMs << " ms";
   EXPECT_EQ(run.exitCode, kNoDisplay) << Shown(run);
   EXPECT_TRUE(IsOneLine(run.err)) << Shown(run);
   EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.named))) << c.named << "\n" << Shown(run);

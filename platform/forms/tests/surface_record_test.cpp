@@ -44,6 +44,37 @@ TEST_F(SurfaceRecordTest, TooltipsOnlyWhereSomethingIsDrawn) {
   EXPECT_TRUE(forms::internal::TooltipAt(surface, QPoint(-5, -5)).isEmpty());
 }
 
+// Entity names stand for bytes of code page 1252: a character printed through another system
+// code page is written as itself, not as the 1252 names of its bytes there.
+TEST(SurfaceEntityText, NamesOnlyTheBytesOfTheWesternCodePage) {
+  forms::internal::EntityNames names;
+  names[0xE9] = "eacute";
+  names[0x91] = "lsquo";
+  names[0xE5] = "aring";
+  names[0x83] = "fnof";
+  struct Case {
+    int codePage;
+    const char* printed;
+    const char* entityText;
+  };
+  const Case cases[] = {
+      {932, "\xE3\x82\xAB\xE5\xA4\xA7",
+       "\xE3\x82\xAB\xE5\xA4\xA7\n&eacute;"},  // カ大 are 0x834A 0x91E5
+      {1252, "\xC3\xA9", "&eacute;\n&eacute;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.codePage);
+    codepage::SystemCodePageScope scope(c.codePage);
+    forms::Surface surface(200, 60);
+    surface.SetScaleMode(forms::ScaleMode::Pixels);
+    surface.SetFontName("Arial");
+    surface.SetFontSize(12);
+    surface.PrintLine(c.printed);
+    gdi::TextOutA(surface.hDC(), 0, 30, "\xE9", 1);  // the byte, by the font's own set (0)
+    EXPECT_EQ(forms::internal::EntityTextOf(ReadingOf(surface), names), c.entityText);
+  }
+}
+
 TEST_F(SurfaceRecordTest, AMegabyteOfTextKeepsWhatFits) {
   const std::string megabyte(1 << 20, 'x');
   for (int line = 0; line < 10; ++line) surface.PrintLine(megabyte);

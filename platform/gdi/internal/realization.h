@@ -26,10 +26,11 @@ struct GlyphFont {
 };
 
 struct Glyph {
-  uint16_t font = 0;    // index of the GlyphFont that draws it
-  uint32_t index = 0;   // glyph index in that font
-  int32_t advance = 0;  // whole pixels
-  bool visible = true;  // false for NUL, which takes no room
+  uint16_t font = 0;     // index of the GlyphFont that draws it
+  uint32_t index = 0;    // glyph index in that font
+  int32_t advance = 0;   // whole pixels
+  bool visible = true;   // false for NUL, which takes no room
+  bool missing = false;  // the missing-glyph box, wherever its outline comes from
 };
 
 struct CellMetrics {

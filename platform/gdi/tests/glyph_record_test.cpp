@@ -42,6 +42,32 @@ TEST_F(GlyphRecordTest, EachGlyphHasItsCellAndBytes) {
   EXPECT_TRUE(glyphs[1].inFace);
 }
 
+// The box of a code the face lacks may come from another file (the upright face for an italic
+// one, a fallback face where the face's own box is empty): it is still no glyph of the face,
+// and the face named is the one that lacks it, the one that draws the face's letters.
+TEST_F(GlyphRecordTest, ACodeTheFaceLacksIsRecordedAsMissingInEveryStyle) {
+  struct Case {
+    const char* face;
+    bool italic;
+  };
+  for (const Case c : {Case{"Arial", false}, Case{"Arial", true}, Case{"Times New Roman", false},
+                       Case{"Times New Roman", true}}) {
+    SCOPED_TRACE(std::string(c.face) + (c.italic ? " italic" : ""));
+    gdi::internal::ClearGlyphRecord(dc_);
+    gdi::LOGFONTA record = gdi_test::Record(c.face, 20);
+    record.lfItalic = c.italic;
+    Use(record);
+    DrawBytes("A\x81\x8D");
+    const std::vector<DrawnGlyph> glyphs = Record();
+    ASSERT_EQ(glyphs.size(), 3u);
+    EXPECT_TRUE(glyphs[0].inFace);
+    for (size_t i = 1; i < glyphs.size(); ++i) {
+      EXPECT_FALSE(glyphs[i].inFace) << i;
+      EXPECT_EQ(glyphs[i].family, glyphs[0].family) << i;
+    }
+  }
+}
+
 TEST_F(GlyphRecordTest, PairsOfADoubleByteSetAreOneGlyph) {
   Use(gdi_test::Record("\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e", 20,
                        gdi::SHIFTJIS_CHARSET));

@@ -62,6 +62,18 @@ TEST_F(StandIns, SymbolCodesAreReadByCodeNotAsCharacters) {
   EXPECT_EQ(club, DrawText("\u00A7"));
 }
 
+TEST_F(StandIns, SymbolCodesTheRealFaceLeavesEmptyStayEmpty) {
+  // The clone has a glyph (an apple) at 0x80, where Symbol's own code table has nothing: such a
+  // code draws the missing-glyph box, as 0x7F, which neither has, does.
+  Use(Record("Symbol", 40, gdi::SYMBOL_CHARSET));
+  Use(Record("Standard Symbols PS", 40));
+  const QImage cloneAt80 = DrawText("\u0080");
+  Use(Record("Symbol", 40, gdi::SYMBOL_CHARSET));
+  EXPECT_FALSE(InkBox(cloneAt80).isEmpty());
+  EXPECT_NE(DrawBytes("\x80"), cloneAt80);
+  EXPECT_EQ(DrawBytes("\x80"), DrawBytes("\x7F"));
+}
+
 TEST_F(StandIns, JapaneseFacesReportTheRealFacesLine) {
   struct Case {
     std::string face;
