@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/forms/entity_names.h"
 #include "platform/forms/internal/surface_record.h"
 #include "platform/forms/surface.h"
 #include "support/system_code_page_scope.h"
@@ -73,6 +74,29 @@ TEST(SurfaceEntityText, NamesOnlyTheBytesOfTheWesternCodePage) {
     gdi::TextOutA(surface.hDC(), 0, 30, "\xE9", 1);  // the byte, by the font's own set (0)
     EXPECT_EQ(forms::internal::EntityTextOf(ReadingOf(surface), names), c.entityText);
   }
+}
+
+// A program draws with its one table, told by its address; another table, or the same one
+// changed while the picture was cleared, is still taken.
+TEST_F(SurfaceRecordTest, KeepsTheEntityNamesLastDrawnWith) {
+  auto kept = [this] {
+    const forms::internal::EntityNames* names = forms::internal::EntityNamesOf(surface);
+    return names != nullptr ? (*names)[0xE9] : std::string("(none)");
+  };
+  EXPECT_EQ(kept(), "(none)");
+  forms::internal::EntityNames first;
+  first[0xE9] = "eacute";
+  forms::UseEntityNames(surface, first);
+  forms::UseEntityNames(surface, first);
+  EXPECT_EQ(kept(), "eacute");
+  forms::internal::EntityNames second;
+  second[0xE9] = "e-acute";
+  forms::UseEntityNames(surface, second);
+  EXPECT_EQ(kept(), "e-acute");
+  second[0xE9] = "changed";
+  surface.Cls();
+  forms::UseEntityNames(surface, second);
+  EXPECT_EQ(kept(), "changed");
 }
 
 TEST_F(SurfaceRecordTest, AMegabyteOfTextKeepsWhatFits) {
