@@ -25,7 +25,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://codepagedemos.github.io/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6svg6, fonts-liberation2, fonts-dejavu-core, fonts-ipafont-gothic, fonts-arphic-uming, fonts-symbola, fonts-noto-core, fonts-urw-base35")
+    "fonts-liberation2, fonts-dejavu-core, fonts-ipafont-gothic, fonts-arphic-uming, fonts-symbola, fonts-noto-core, fonts-urw-base35")
 # The programs run on X11 through the toolkit's own plugin; on a Wayland session they also
 # run natively with this one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)

@@ -45,7 +45,8 @@ depends_on() { grep -qx "$1" <<<"$depends"; }
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libfontconfig1 libxcb1; do
   depends_on "$library" || fail "Depends lacks $library (shlibdeps): $(field Depends)"
 done
-depends_on libqt6svg6 || fail "Depends lacks libqt6svg6, which draws the window icons"
+# The window icons are PNGs made at build time, so nothing at run time needs Qt's SVG module.
+! depends_on libqt6svg6 || fail "Depends names libqt6svg6, which no program loads"
 # Every stand-in face's package the project installs for itself.
 while read -r font_package; do
   depends_on "$font_package" || fail "Depends lacks the stand-in faces' $font_package"
