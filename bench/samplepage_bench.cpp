@@ -156,14 +156,17 @@ class PlainPage : public QWidget {
   }
 };
 
-void BM_SamplePageFirstPaint_PlainQt(benchmark::State& state) {
+// A plain Qt window, created, shown and painted once per iteration, exactly as the sample page
+// is measured above.
+template <typename MakeWindow>
+void MeasureQtWindowFirstPaint(benchmark::State& state, MakeWindow make, const char* failure) {
   for (auto _ : state) {
-    auto window = std::make_unique<PlainPage>();
+    std::unique_ptr<QWidget> window = make();
     PaintCounter counter;
     window->installEventFilter(&counter);
     window->show();
     if (!WaitUntilPainted(window.get(), counter)) {
-      state.SkipWithError("the plain page was not shown and painted");
+      state.SkipWithError(failure);
       break;
     }
     window->removeEventFilter(&counter);
@@ -173,25 +176,23 @@ void BM_SamplePageFirstPaint_PlainQt(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+
+void BM_SamplePageFirstPaint_PlainQt(benchmark::State& state) {
+  MeasureQtWindowFirstPaint(
+      state, [] { return std::make_unique<PlainPage>(); },
+      "the plain page was not shown and painted");
+}
 BENCHMARK(BM_SamplePageFirstPaint_PlainQt)->Unit(benchmark::kMicrosecond);
 
 void BM_BareQtWindowFirstPaint(benchmark::State& state) {
-  for (auto _ : state) {
-    auto window = std::make_unique<QWidget>();
-    window->setFixedSize(kClientWidth, kClientHeight);
-    PaintCounter counter;
-    window->installEventFilter(&counter);
-    window->show();
-    if (!WaitUntilPainted(window.get(), counter)) {
-      state.SkipWithError("the bare window was not shown and painted");
-      break;
-    }
-    window->removeEventFilter(&counter);
-    state.PauseTiming();
-    window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.ResumeTiming();
-  }
+  MeasureQtWindowFirstPaint(
+      state,
+      [] {
+        auto window = std::make_unique<QWidget>();
+        window->setFixedSize(kClientWidth, kClientHeight);
+        return window;
+      },
+      "the bare window was not shown and painted");
 }
 BENCHMARK(BM_BareQtWindowFirstPaint)->Unit(benchmark::kMicrosecond);
 
