@@ -279,11 +279,7 @@ TEST_F(CharsetGrid, TheListsFocusCueWaitsForTheKeyboard) {
 // The Japanese face's text cell is its em, 16 pixels at 12 pt: the 10 faces fill the box's
 // inside exactly, every one whole and no scroll bar.
 TEST_F(CharsetGrid, TheFaceListShowsEveryFaceWhole) {
-  auto* list = test_support::FindWidget<QAbstractItemView>(form, "Box");
-  ASSERT_NE(list, nullptr);
-  test_support::ExpectWholeEntries(form.ControlNamed("Box"), *list);
-  EXPECT_FALSE(list->verticalScrollBar()->isVisible());
-  EXPECT_EQ(list->indexAt(QPoint(1, list->viewport()->height() - 1)).row(), 9);
+  test_support::ExpectEveryEntryShown(form, "Box", 10);
 }
 
 TEST_F(CharsetGrid, EndEndsTheProgram) {

@@ -190,11 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The Japanese face's text cell is its em, 16 pixels at 12 pt: the 12 faces fill the box's
 // inside exactly, every one whole and no scroll bar.
 TEST_F(PlainGrid, TheFaceListShowsEveryFaceWhole) {
-  auto* list = test_support::FindWidget<QAbstractItemView>(form, "box");
-  ASSERT_NE(list, nullptr);
-  test_support::ExpectWholeEntries(form.ControlNamed("box"), *list);
-  EXPECT_FALSE(list->verticalScrollBar()->isVisible());
-  EXPECT_EQ(list->indexAt(QPoint(1, list->viewport()->height() - 1)).row(), 11);
+  test_support::ExpectEveryEntryShown(form, "box", 12);
 }
 
 TEST_F(PlainGrid, TabToEndAndEnterEnds) {

@@ -206,6 +206,16 @@ inline void ExpectWholeEntries(forms::Control& control, const QAbstractItemView&
       << rows << " entries of " << entry << " in " << inner;
 }
 
+// The list box `name` shows all of its `count` entries whole, with no scroll bar: its last
+// visible row is the last entry.
+inline void ExpectEveryEntryShown(forms::Form& form, const char* name, int count) {
+  auto* list = FindWidget<QAbstractItemView>(form, name);
+  ASSERT_NE(list, nullptr);
+  ExpectWholeEntries(form.ControlNamed(name), *list);
+  EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+  EXPECT_EQ(list->indexAt(QPoint(1, list->viewport()->height() - 1)).row(), count - 1);
+}
+
 // ---- layout ----
 
 // A window as its table gives it; sizes in twips.
