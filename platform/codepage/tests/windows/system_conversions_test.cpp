@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/codepage/codepage.h"
-#include "platform/codepage/internal/code_page_table.h"
 
 namespace codepage {
 namespace {
@@ -90,33 +89,17 @@ TEST_P(SystemConversionsTest, EveryByteReadsAsTheSystemReadsIt) {
   EXPECT_TRUE(differences.None());
 }
 
-enum class NextByte { OfSomePair, OfNoPair };
-
-// Every lead byte with each byte after it of one kind: a byte that some pair of the table
-// uses (or NUL, which ends the text), or a byte that no pair uses.
-testing::AssertionResult PairsReadAsTheSystemReadsThem(int codePage, NextByte kind) {
-  const internal::CodePageTable* table = internal::CodePageTable::For(codePage);
+// A lead byte takes the byte after it whatever it is (NUL only ends the text), in the system's
+// conversion as in ours.
+TEST_P(SystemConversionsTest, EveryLeadByteWithEveryByteAfterItReadsAsTheSystemReadsIt) {
   Differences differences;
   for (int lead = 0; lead < 256; ++lead) {
-    if (!IsLeadByte(codePage, static_cast<uint8_t>(lead))) continue;
-    for (int next = 0; next < 256; ++next) {
-      const bool ofSomePair = next == 0 || table->IsTrailByte(static_cast<uint8_t>(next));
-      if (ofSomePair != (kind == NextByte::OfSomePair)) continue;
-      CompareBytes(codePage, {static_cast<uint8_t>(lead), static_cast<uint8_t>(next)}, differences);
-    }
+    if (!IsLeadByte(GetParam(), static_cast<uint8_t>(lead))) continue;
+    for (int next = 0; next < 256; ++next)
+      CompareBytes(GetParam(), {static_cast<uint8_t>(lead), static_cast<uint8_t>(next)},
+                   differences);
   }
-  return differences.None();
-}
-
-TEST_P(SystemConversionsTest, EveryLeadByteWithEveryTrailByteReadsAsTheSystemReadsIt) {
-  EXPECT_TRUE(PairsReadAsTheSystemReadsThem(GetParam(), NextByte::OfSomePair));
-}
-
-// The system takes the byte after a lead byte whatever it is, and reads the two as one
-// replacement character; our conversion still reads a byte that no pair uses on its own.
-// Enabled once the conversion takes the next byte too.
-TEST_P(SystemConversionsTest, DISABLED_ALeadByteTakesEveryByteAfterItAsTheSystemDoes) {
-  EXPECT_TRUE(PairsReadAsTheSystemReadsThem(GetParam(), NextByte::OfNoPair));
+  EXPECT_TRUE(differences.None());
 }
 
 TEST(SystemConversionsTest, OnlyTheJapaneseCodePageHasLeadBytes) {
