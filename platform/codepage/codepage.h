@@ -23,7 +23,8 @@ inline constexpr int kSymbol = 42;  // CP_SYMBOL, as Windows numbers it
 int CodePageForCharset(uint8_t charset);
 
 // The ANSI code page of the system: 932 unless the environment variable ANSI_CODEPAGE (read once,
-// at first use) names another usable one; an unusable value prints one line on stderr.
+// at first use) names another usable one; an unusable value prints one line on stderr. On
+// Windows it is the system's own (GetACP), and the command line can only confirm it.
 int SystemCodePage();
 // The command line's choice (--codepage), which wins over ANSI_CODEPAGE: call it before the
 // first use. Returns false, and changes nothing, for a code page the system cannot run on.
