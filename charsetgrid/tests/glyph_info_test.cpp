@@ -49,19 +49,23 @@ TEST_F(CharsetGridGlyphs, TooltipsNameEachGlyphBothWays) {
       {kArialRow,
        0xE9,
        {"0xE9", "U+00E9 é LATIN SMALL LETTER E WITH ACUTE", test_support::FaceLine("Arial", 0),
-        "character set 0", "through code page 932: nothing, 0xE9 is a lead byte"}},
+        "character set 0 (Western), drawn with the font's character set",
+        "printed through the system code page (932): nothing, 0xE9 is a lead byte (the first of two)"}},
       {kSymbolRow,
        0x61,
        {"0x61", "U+03B1 α GREEK SMALL LETTER ALPHA", test_support::FaceLine("Symbol", 2),
-        "character set 2", "through code page 932: U+0061 a LATIN SMALL LETTER A"}},
+        "character set 2 (Symbol), drawn with the font's character set",
+        "printed through the system code page (932): U+0061 a LATIN SMALL LETTER A"}},
       {kWingdingsRow,
        0x4A,
        {"0x4A", "U+263A ☺ WHITE SMILING FACE", test_support::FaceLine("Wingdings", 2),
-        "character set 2", "through code page 932: U+004A J LATIN CAPITAL LETTER J"}},
+        "character set 2 (Symbol), drawn with the font's character set",
+        "printed through the system code page (932): U+004A J LATIN CAPITAL LETTER J"}},
       {kArialRow,
        0xA9,
-       {"0xA9", "U+00A9 © COPYRIGHT SIGN", test_support::FaceLine("Arial", 0), "character set 0",
-        "through code page 932: U+FF69 ｩ HALFWIDTH KATAKANA LETTER SMALL U"}},
+       {"0xA9", "U+00A9 © COPYRIGHT SIGN", test_support::FaceLine("Arial", 0),
+        "character set 0 (Western), drawn with the font's character set",
+        "printed through the system code page (932): U+FF69 ｩ HALFWIDTH KATAKANA LETTER SMALL U"}},
   };
   for (const Place& place : places) {
     Pick(place.row);
@@ -71,13 +75,38 @@ TEST_F(CharsetGridGlyphs, TooltipsNameEachGlyphBothWays) {
       << "no real Symbol font is installed here";
 }
 
-TEST_F(CharsetGridGlyphs, BoldCellsNameTheBoldFace) {
+TEST_F(CharsetGridGlyphs, StyledCellsNameTheFaceAndEveryStyle) {
   Pick(kArialRow);
   test_support::Click(form, "optY(0)");
-  const Lines lines = AtCell(0x41);
-  ASSERT_EQ(lines.size(), 5u);
+  Lines lines = AtCell(0x41);
+  ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[2].rfind(test_support::FaceLine("Arial", 0), 0), 0u);
   EXPECT_NE(lines[2].find("Bold"), std::string::npos) << lines[2];
+  EXPECT_EQ(lines[3], "bold");
+  test_support::Click(form, "optY(2)");
+  test_support::Click(form, "optY(3)");
+  lines = AtCell(0x41);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[3], "bold, underline, strikethrough");
+}
+
+// Codes that stand for no character in the font's set are said to be so, not a missing glyph.
+TEST_F(CharsetGridGlyphs, ControlCodesAreExplained) {
+  Pick(kArialRow);
+  const Lines lines = AtCell(0x81);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "U+0081, a control character, which has no picture");
+}
+
+// The whole cell answers, not only the glyph's own width: a narrow "i" is found at the edge
+// of its cell too.
+TEST_F(CharsetGridGlyphs, TheWholeCellIsTheTarget) {
+  Pick(kArialRow);
+  const QPoint glyph = test_support::GlyphCentre(form, test_support::DrawnFrom("i"));
+  const QPoint cellEdge(25 * (0x69 % 16) + 40 + 22, glyph.y());
+  const Lines lines = TooltipLines(window, cellEdge);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "0x69");
 }
 
 TEST_F(CharsetGridGlyphs, NothingDrawnNoTooltip) {
@@ -90,7 +119,7 @@ TEST_F(CharsetGridGlyphs, TheMenuCopiesTheTableRowByRow) {
   Pick(kArialRow);
   const QPoint onGrid(100, 100);
   const QStringList entries = test_support::ContextMenu(window, onGrid, "Copy text");
-  EXPECT_EQ(entries, QStringList({"Copy text", "Copy bytes as hex", "Copy picture"}))
+  EXPECT_EQ(entries, QStringList({"Copy text", "Copy bytes as hex", "Copy picture", "Copy as HTML"}))
       << "no entity table in this program";
   const QStringList rows = QString::fromStdString(test_support::ClipboardText()).split('\n');
   ASSERT_EQ(rows.size(), 15);
@@ -98,12 +127,21 @@ TEST_F(CharsetGridGlyphs, TheMenuCopiesTheTableRowByRow) {
   EXPECT_EQ(rows[13].split('\t').value(0), "E0");
   EXPECT_EQ(rows[13].split('\t').value(10), "é");
   EXPECT_EQ(rows[3].split('\t').mid(1, 3), QStringList({"@", "A", "B"}));
+  EXPECT_EQ(rows[7].split('\t').value(2), "") << "0x81 is a control character, drawn as a box";
 
   test_support::ContextMenu(window, onGrid, "Copy bytes as hex");
   const QStringList hexRows = QString::fromStdString(test_support::ClipboardText()).split('\n');
-  ASSERT_EQ(hexRows.size(), 15);
-  EXPECT_EQ(hexRows[13].split('\t').value(0), "45 30") << "the label E0 as printed";
-  EXPECT_EQ(hexRows[13].split('\t').value(10), "E9");
+  ASSERT_EQ(hexRows.size(), 14) << "the cells only, without the labels";
+  EXPECT_EQ(hexRows[0].split('\t').mid(0, 3), QStringList({"20", "21", "22"}));
+  EXPECT_EQ(hexRows[12].split('\t').value(9), "E9");
+  EXPECT_EQ(hexRows[13].split('\t').size(), 16);
+
+  test_support::ContextMenu(window, onGrid, "Copy as HTML");
+  const QStringList htmlRows = QString::fromStdString(test_support::ClipboardText()).split('\n');
+  ASSERT_EQ(htmlRows.size(), 15);
+  EXPECT_EQ(htmlRows[13].split('\t').value(10), "&eacute;");
+  EXPECT_EQ(htmlRows[1].split('\t').value(7), "&amp;");
+  EXPECT_EQ(htmlRows[7].split('\t').value(10), "&permil;") << "HTML's name, not the table's";
 
   test_support::ContextMenu(window, onGrid, "Copy picture");
   const QImage copied = QApplication::clipboard()->image();

@@ -1,5 +1,6 @@
 #include "platform/forms/internal/accessible_names.h"
 
+#include <QCoreApplication>
 #include <string>
 
 #include "platform/forms/internal/forms_internal.h"
@@ -38,6 +39,28 @@ std::string NameOf(Control& control, const Control* frame) {
   return {};
 }
 
+// A picture box is named by the half of the window it belongs to: the frame of the text box
+// with its index ("Input Byte Sequence" gives "Byte sequence picture").
+std::string PictureName(Form::Impl& form, std::span<const ControlSpec> specs, int16_t index) {
+  std::string role;
+  for (const ControlSpec& spec : specs) {
+    if (spec.kind != ControlKind::TextBox || spec.index != index) continue;
+    const Control* frame = form.FindControl(spec.container, spec.containerIndex);
+    if (frame != nullptr && frame->Kind() == ControlKind::Frame) role = Spoken(frame->Caption());
+    break;
+  }
+  constexpr std::string_view kInput = "Input ";
+  if (role.rfind(kInput, 0) == 0) role.erase(0, kInput.size());
+  for (size_t i = 1; i < role.size(); ++i) {
+    if (role[i - 1] == ' ' && role[i] >= 'A' && role[i] <= 'Z') role[i] = char(role[i] - 'A' + 'a');
+  }
+  if (role.empty())
+    return QCoreApplication::translate("ScreenReader", "Picture").toStdString();
+  return QCoreApplication::translate("ScreenReader", "%1 picture")
+      .arg(QString::fromStdString(role))
+      .toStdString();
+}
+
 }  // namespace
 
 void NameControlsForScreenReaders(Form::Impl& form, std::span<const ControlSpec> specs) {
@@ -47,7 +70,9 @@ void NameControlsForScreenReaders(Form::Impl& form, std::span<const ControlSpec>
     Control* container = form.FindControl(specs[row].container, specs[row].containerIndex);
     const Control* frame =
         container != nullptr && container->Kind() == ControlKind::Frame ? container : nullptr;
-    std::string name = NameOf(*control, frame);
+    std::string name = control->Kind() == ControlKind::PictureBox
+                           ? PictureName(form, specs, control->Index())
+                           : NameOf(*control, frame);
     if (name.empty()) name = control->ObjectName();
     Insides::Of(*control).widget->setAccessibleName(ToQString(name));
   }

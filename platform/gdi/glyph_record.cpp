@@ -285,6 +285,11 @@ class GlyphRecordStore {
     glyph.faceAsked = font.faceAsked;
     glyph.charset = realization.face().charset;
     glyph.symbolFace = IsSymbolKind(realization);
+    glyph.weight = realization.style().weight;
+    glyph.italic = realization.style().italic;
+    glyph.underline = realization.style().underline;
+    glyph.strikeOut = realization.style().strikeOut;
+    glyph.em = entry.em;
     const GlyphFont& drew = realization.font(entry.slot);
     glyph.family = FamilyName(drew.raw);
     glyph.style = drew.raw.styleName().toStdString();
