@@ -1,4 +1,4 @@
-#include "platform/forms/internal/surface_inspector.h"
+#include "platform/inspect/internal/surface_inspector.h"
 
 #include <QAccessible>
 #include <QBuffer>
@@ -15,10 +15,10 @@
 #include <QToolTip>
 #include <functional>
 
-#include "platform/forms/internal/glyph_description.h"
-#include "platform/forms/internal/surface_accessible.h"
 #include "platform/forms/internal/surface_image.h"
-#include "platform/forms/internal/surface_record.h"
+#include "platform/inspect/internal/glyph_description.h"
+#include "platform/inspect/internal/surface_accessible.h"
+#include "platform/inspect/internal/surface_record.h"
 
 namespace forms::internal {
 

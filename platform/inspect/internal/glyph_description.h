@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/internal/surface_reading.h"
+#include "platform/inspect/internal/surface_reading.h"
 #include "platform/gdi/internal/glyph_record.h"
 
 namespace forms::internal {

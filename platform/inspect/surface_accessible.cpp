@@ -1,4 +1,4 @@
-#include "platform/forms/internal/surface_accessible.h"
+#include "platform/inspect/internal/surface_accessible.h"
 
 #include <QAccessible>
 #include <QAbstractButton>
@@ -11,10 +11,10 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/forms/internal/glyph_description.h"
-#include "platform/forms/internal/surface_inspector.h"
-#include "platform/forms/internal/surface_record.h"
 #include "platform/forms/internal/widgets.h"
+#include "platform/inspect/internal/glyph_description.h"
+#include "platform/inspect/internal/surface_inspector.h"
+#include "platform/inspect/internal/surface_record.h"
 
 namespace forms::internal {
 

@@ -1,4 +1,4 @@
-#include "platform/forms/internal/surface_reading.h"
+#include "platform/inspect/internal/surface_reading.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
-#include "platform/forms/internal/glyph_description.h"
+#include "platform/inspect/internal/glyph_description.h"
 
 namespace forms::internal {
 
@@ -250,7 +250,7 @@ struct HtmlName {
 };
 
 constexpr HtmlName kHtmlNames[] = {
-#include "platform/forms/data/html_names.inc"
+#include "platform/inspect/data/html_names.inc"
 };
 
 const char* HtmlNameOf(char32_t character) {

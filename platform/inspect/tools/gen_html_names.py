@@ -21,6 +21,6 @@ def preferred(code, candidates):
 print("// The HTML standard's named character references, one name for each character that has")
 print("// one (the HTML 4 name where there is one, else the shortest). Data from the WHATWG HTML")
 print("// standard's list of named references (as Python's html.entities carries it), written by")
-print("// platform/forms/tools/gen_html_names.py.")
+print("// platform/inspect/tools/gen_html_names.py.")
 for code in sorted(names):
     print(f'{{0x{code:04X}, "{preferred(code, names[code])}"}},')

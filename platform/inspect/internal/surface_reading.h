@@ -61,7 +61,7 @@ std::string HexOf(const SurfaceReading& reading);
 std::string HtmlOf(const SurfaceReading& reading);
 std::string HtmlOfCharacter(char32_t character);
 // Each byte as "&name;" where `names` has one, else as the character it is in code page 1252.
-using EntityNames = std::array<std::string, 256>;
+using EntityNames = std::array<std::string, 256>;  // as the surfaces keep them
 std::string EntityTextOf(const SurfaceReading& reading, const EntityNames& names);
 
 // The glyph whose box holds the point, else in a table the first glyph of the cell that holds

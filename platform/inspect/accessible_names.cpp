@@ -1,4 +1,4 @@
-#include "platform/forms/internal/accessible_names.h"
+#include "platform/inspect/internal/accessible_names.h"
 
 #include <QCoreApplication>
 #include <string>
@@ -41,11 +41,11 @@ std::string NameOf(Control& control, const Control* frame) {
 
 // A picture box is named by the half of the window it belongs to: the frame of the text box
 // with its index ("Input Byte Sequence" gives "Byte sequence picture").
-std::string PictureName(Form::Impl& form, std::span<const ControlSpec> specs, int16_t index) {
+std::string PictureName(Form::Impl& form, int16_t index) {
   std::string role;
-  for (const ControlSpec& spec : specs) {
-    if (spec.kind != ControlKind::TextBox || spec.index != index) continue;
-    const Control* frame = form.FindControl(spec.container, spec.containerIndex);
+  for (const auto& made : form.controls) {
+    if (made == nullptr || made->Kind() != ControlKind::TextBox || made->Index() != index) continue;
+    const Control* frame = Insides::Of(*made).container;
     if (frame != nullptr && frame->Kind() == ControlKind::Frame) role = Spoken(frame->Caption());
     break;
   }
@@ -63,15 +63,15 @@ std::string PictureName(Form::Impl& form, std::span<const ControlSpec> specs, in
 
 }  // namespace
 
-void NameControlsForScreenReaders(Form::Impl& form, std::span<const ControlSpec> specs) {
-  for (size_t row = 0; row < specs.size() && row < form.controls.size(); ++row) {
-    Control* control = form.controls[row].get();
+void NameControlsForScreenReaders(Form::Impl& form) {
+  for (const auto& made : form.controls) {
+    Control* control = made.get();
     if (control == nullptr || Insides::Of(*control).widget == nullptr) continue;
-    Control* container = form.FindControl(specs[row].container, specs[row].containerIndex);
+    const Control* container = Insides::Of(*control).container;
     const Control* frame =
         container != nullptr && container->Kind() == ControlKind::Frame ? container : nullptr;
     std::string name = control->Kind() == ControlKind::PictureBox
-                           ? PictureName(form, specs, control->Index())
+                           ? PictureName(form, control->Index())
                            : NameOf(*control, frame);
     if (name.empty()) name = control->ObjectName();
     Insides::Of(*control).widget->setAccessibleName(ToQString(name));
