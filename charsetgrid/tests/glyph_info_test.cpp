@@ -50,7 +50,8 @@ TEST_F(CharsetGridGlyphs, TooltipsNameEachGlyphBothWays) {
        0xE9,
        {"0xE9", "U+00E9 é LATIN SMALL LETTER E WITH ACUTE", test_support::FaceLine("Arial", 0),
         "character set 0 (Western), drawn with the font's character set",
-        "printed through the system code page (932): nothing, 0xE9 is a lead byte (the first of two)"}},
+        "printed through the system code page (932): nothing, 0xE9 is a lead byte (the first of "
+        "two)"}},
       {kSymbolRow,
        0x61,
        {"0x61", "U+03B1 α GREEK SMALL LETTER ALPHA", test_support::FaceLine("Symbol", 2),
@@ -119,7 +120,8 @@ TEST_F(CharsetGridGlyphs, TheMenuCopiesTheTableRowByRow) {
   Pick(kArialRow);
   const QPoint onGrid(100, 100);
   const QStringList entries = test_support::ContextMenu(window, onGrid, "Copy text");
-  EXPECT_EQ(entries, QStringList({"Copy text", "Copy bytes as hex", "Copy picture", "Copy as HTML"}))
+  EXPECT_EQ(entries,
+            QStringList({"Copy text", "Copy bytes as hex", "Copy picture", "Copy as HTML"}))
       << "no entity table in this program";
   const QStringList rows = QString::fromStdString(test_support::ClipboardText()).split('\n');
   ASSERT_EQ(rows.size(), 15);

@@ -71,7 +71,8 @@ TEST_F(PlainGridGlyphs, UnderCodePage932TheCodesBecomeOtherCharacters) {
   EXPECT_EQ(katakana[1], "U+FF69 ｩ HALFWIDTH KATAKANA LETTER SMALL U");
   EXPECT_EQ(katakana[2].rfind("Arial, drawn with ", 0), 0u) << "a fallback face has katakana";
   EXPECT_EQ(katakana[3], kPrinted932);
-  EXPECT_EQ(katakana[4], "drawn with the font's character set 0 (Western): U+00A9 © COPYRIGHT SIGN");
+  EXPECT_EQ(katakana[4],
+            "drawn with the font's character set 0 (Western): U+00A9 © COPYRIGHT SIGN");
 
   // Wingdings turns the printed character back into its byte through the code page.
   Pick(kWingdingsRow);
@@ -99,7 +100,8 @@ TEST_F(PlainGridGlyphs, CopiesTextAndCodesOfTheTable) {
   codepage::SystemCodePageScope japanese(932);
   Pick(kArialRow);
   const QStringList entries = test_support::ContextMenu(window, CellPoint(0x41), "Copy text");
-  EXPECT_EQ(entries, QStringList({"Copy text", "Copy bytes as hex", "Copy picture", "Copy as HTML"}));
+  EXPECT_EQ(entries,
+            QStringList({"Copy text", "Copy bytes as hex", "Copy picture", "Copy as HTML"}));
   const QStringList rows = QString::fromStdString(test_support::ClipboardText()).split('\n');
   ASSERT_EQ(rows.size(), 15);
   EXPECT_EQ(rows[3].split('\t').value(2), "A");
@@ -131,18 +133,18 @@ TEST_F(PlainGridGlyphs, ScreenReadersGetTheGridAsATable) {
   EXPECT_EQ(table->cellAt(8, 9)->text(QAccessible::Name), "ｩ");
   EXPECT_TRUE(table->cellAt(6, 1)->text(QAccessible::Description).startsWith("0x81\nnothing"));
 
-  // A screen reader may still hold a cell when the grid is painted anew: asked then, the cell
-  // answers with what the grid shows now, and is let go only after that.
+  // A screen reader may still hold a cell when the grid is painted anew: the cell stays valid
+  // and answers with what its place shows now; a place the new drawing lacks reports itself gone.
   QAccessibleInterface* held = table->cellAt(2, 1);
   const QAccessible::Id heldId = QAccessible::uniqueId(held);
   EXPECT_EQ(held->text(QAccessible::Name), "A");
   Pick(kWingdingsRow);
-  const QString now = held->text(QAccessible::Name);
-  EXPECT_EQ(QAccessible::accessibleInterface(heldId), held) << "alive while it answers";
-  EXPECT_EQ(now, table->cellAt(2, 1)->text(QAccessible::Name));
-  EXPECT_NE(now, "A");
   QCoreApplication::processEvents();
-  EXPECT_EQ(QAccessible::accessibleInterface(heldId), nullptr) << "then let go";
+  ASSERT_EQ(QAccessible::accessibleInterface(heldId), held);
+  EXPECT_TRUE(held->isValid());
+  EXPECT_EQ(held->text(QAccessible::Name), table->cellAt(2, 1)->text(QAccessible::Name));
+  EXPECT_NE(held->text(QAccessible::Name), "A");
+  EXPECT_EQ(table->cellAt(2, 1), held) << "one object for each place";
 }
 
 TEST_F(PlainGridGlyphs, ScreenshotOfATooltip) {

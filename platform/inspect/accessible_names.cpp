@@ -54,8 +54,7 @@ std::string PictureName(Form::Impl& form, int16_t index) {
   for (size_t i = 1; i < role.size(); ++i) {
     if (role[i - 1] == ' ' && role[i] >= 'A' && role[i] <= 'Z') role[i] = char(role[i] - 'A' + 'a');
   }
-  if (role.empty())
-    return QCoreApplication::translate("ScreenReader", "Picture").toStdString();
+  if (role.empty()) return QCoreApplication::translate("ScreenReader", "Picture").toStdString();
   return QCoreApplication::translate("ScreenReader", "%1 picture")
       .arg(QString::fromStdString(role))
       .toStdString();

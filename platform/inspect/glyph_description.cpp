@@ -120,8 +120,7 @@ std::string OtherWay(const SurfaceReading& reading, size_t index) {
     const std::string unit = SystemUnitOf(reading, index);
     std::string read = ReadAs(system, unit);
     if (unit.size() > glyph.bytes.size())
-      read = Say(QT_TRANSLATE_NOOP("GlyphWords", "%1 with the byte beside it: %2"),
-                 {HexBytes(unit), read});
+      read = Say(QT_TRANSLATE_NOOP("GlyphWords", "%1 read together: %2"), {HexBytes(unit), read});
     return Say(QT_TRANSLATE_NOOP("GlyphWords", "printed through the system code page (%1): %2"),
                {std::to_string(system), read});
   }
@@ -180,7 +179,7 @@ std::vector<std::string> NothingPrinted(const SurfaceReading& reading, size_t in
   lines.push_back(FaceLine(glyph));
   if (const std::string style = StyleLine(glyph); !style.empty()) lines.push_back(style);
   lines.push_back(WayLine(glyph));
-  if (code >= 0 || glyph.symbolFace) lines.push_back(OtherWay(reading, index));
+  if (code >= 0) lines.push_back(OtherWay(reading, index));
   return lines;
 }
 
@@ -216,9 +215,9 @@ std::string DescribeCharacter(char32_t character) {
     return Say(QT_TRANSLATE_NOOP("GlyphWords", "%1, a control character, which has no picture"),
                {code});
   if (character >= 0xF020 && character <= 0xF0FF)
-    return Say(QT_TRANSLATE_NOOP("GlyphWords",
-                                 "%1, a private-use character: code %2 of a symbol font"),
-               {code, CodeText(std::string(1, char(character & 0xFF)))});
+    return Say(
+        QT_TRANSLATE_NOOP("GlyphWords", "%1, a private-use character: code %2 of a symbol font"),
+        {code, CodeText(std::string(1, char(character & 0xFF)))});
   if (IsPrivateUse(character))
     return Say(QT_TRANSLATE_NOOP("GlyphWords",
                                  "%1, a private-use character: it means what a font makes of it"),

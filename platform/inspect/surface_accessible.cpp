@@ -1,7 +1,7 @@
 #include "platform/inspect/internal/surface_accessible.h"
 
-#include <QAccessible>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFrame>
@@ -274,7 +274,8 @@ class DrawingAccessible : public QAccessibleInterface,
   }
   void Forget() const {
     for (const auto& [place, id] : ids_) {
-      if (QAccessible::accessibleInterface(id) != nullptr) QAccessible::deleteAccessibleInterface(id);
+      if (QAccessible::accessibleInterface(id) != nullptr)
+        QAccessible::deleteAccessibleInterface(id);
     }
     ids_.clear();
   }

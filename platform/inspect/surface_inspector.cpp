@@ -165,8 +165,7 @@ QStringList TooltipAt(const Surface& surface, QPoint point) {
 
 QString DescriptionOf(const SurfaceReading& reading, size_t glyph) {
   QStringList lines;
-  for (const std::string& line : TooltipLines(reading, glyph))
-    lines.push_back(FromUtf8(line));
+  for (const std::string& line : TooltipLines(reading, glyph)) lines.push_back(FromUtf8(line));
   return lines.join(QLatin1Char('\n'));
 }
 

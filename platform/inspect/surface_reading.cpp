@@ -288,7 +288,8 @@ bool CountsInCodes(const SurfaceReading& reading) {
 std::string HexDigits(int value, int digits) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string text;
-  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) text += kDigits[(value >> shift) & 0xF];
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+    text += kDigits[(value >> shift) & 0xF];
   return text;
 }
 

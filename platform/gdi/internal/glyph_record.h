@@ -39,9 +39,9 @@ struct DrawnGlyph {
   bool italic = false;
   bool underline = false;
   bool strikeOut = false;
-  int em = 0;  // the font's em in pixels
-  bool symbolFace = false;   // the face reads bytes as symbol codes
-  uint32_t run = 0;          // the drawing call it came from, counted per surface
+  int em = 0;               // the font's em in pixels
+  bool symbolFace = false;  // the face reads bytes as symbol codes
+  uint32_t run = 0;         // the drawing call it came from, counted per surface
 };
 
 // What the surface of `dc` shows now, in drawing order of what is left.

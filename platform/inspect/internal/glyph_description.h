@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/inspect/internal/surface_reading.h"
 #include "platform/gdi/internal/glyph_record.h"
+#include "platform/inspect/internal/surface_reading.h"
 
 namespace forms::internal {
 
