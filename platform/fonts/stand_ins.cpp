@@ -11,7 +11,7 @@
 
 #include "platform/fonts/internal/face_table.h"
 
-namespace fonts {
+namespace fonts::internal {
 
 namespace {
 
@@ -116,4 +116,4 @@ void ReportMissingStandIns(std::string_view program) {
   std::fputs(line.toLocal8Bit().constData(), stderr);
 }
 
-}  // namespace fonts
+}  // namespace fonts::internal

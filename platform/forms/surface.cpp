@@ -12,7 +12,6 @@
 #include "platform/forms/entity_names.h"
 #include "platform/forms/internal/forms_internal.h"
 #include "platform/forms/internal/surface_image.h"
-#include "platform/forms/internal/surface_record.h"
 #include "platform/forms/runtime.h"
 #include "platform/gdi/internal/glyph_record.h"
 #include "platform/gdi/internal/image_dc.h"
@@ -85,10 +84,10 @@ struct Surface::Impl {
   }
 
   double PixelsOf(float value) const {
-    return scaleMode == ScaleMode::Twips ? double(value) / kTwipsPerPixel : double(value);
+    return scaleMode == ScaleMode::kTwips ? double(value) / kTwipsPerPixel : double(value);
   }
   float ValueOf(double pixels) const {
-    return float(scaleMode == ScaleMode::Twips ? pixels * kTwipsPerPixel : pixels);
+    return float(scaleMode == ScaleMode::kTwips ? pixels * kTwipsPerPixel : pixels);
   }
 
   void Fill() {
@@ -112,7 +111,7 @@ struct Surface::Impl {
   gdi::LOGFONTA fontRecord;
   double penX = 0;  // pixels, whatever the scale, so that a change of scale keeps the place
   double penY = 0;
-  ScaleMode scaleMode = ScaleMode::Twips;
+  ScaleMode scaleMode = ScaleMode::kTwips;
   std::shared_ptr<const internal::EntityNames> entityNames;
   const internal::EntityNames* entityNamesSource = nullptr;  // the table last compared
 };
@@ -226,13 +225,7 @@ namespace internal {
 
 const QImage& SurfaceImage(const Surface& surface) { return Insides::SurfaceOf(surface).image; }
 
-SurfaceReading ReadingOf(const Surface& surface) {
-  return ReadSurface(gdi::internal::GlyphRecord(Insides::SurfaceOf(surface).dc));
-}
-
-uint64_t RecordVersionOf(const Surface& surface) {
-  return gdi::internal::GlyphRecordVersion(Insides::SurfaceOf(surface).dc);
-}
+gdi::HDC SurfaceDC(const Surface& surface) { return Insides::SurfaceOf(surface).dc; }
 
 const EntityNames* EntityNamesOf(const Surface& surface) {
   return Insides::SurfaceOf(surface).entityNames.get();

@@ -2,7 +2,7 @@
 // and puts the user's back afterwards.
 #pragma once
 
-#include "platform/forms/internal/translations.h"
+#include "platform/app/internal/translations.h"
 
 namespace test_support {
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace codepage::internal {
 
@@ -31,8 +32,6 @@ struct CodePageTable {
   static const CodePageTable* For(int codePage);
 
   bool IsLeadByte(uint8_t byte) const { return byteFlags[byte] & kLeadByteFlag; }
-  // A byte that has a record after at least one lead byte of this code page.
-  bool IsTrailByte(uint8_t byte) const { return byteFlags[byte] & kTrailByteFlag; }
   bool IsDoubleByte() const { return maxCharacterBytes == 2; }
   char16_t SingleByte(uint8_t byte) const { return singleBytes[byte]; }
   // Meaningful for a lead byte only; any other byte still reads inside the table.
@@ -49,5 +48,10 @@ struct CodePageTable {
 
 // Defined by the generated source: one entry per table the build was given.
 std::span<const CodePageTable> GeneratedCodePageTables();
+
+// A code page a system can run on: one with a table.
+bool IsUsableAsSystemCodePage(int codePage);
+// "932, 1252, 950": the code pages the build has tables for, for messages.
+std::string SupportedCodePageList();
 
 }  // namespace codepage::internal

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/forms/entity_names.h"
-#include "platform/forms/internal/surface_record.h"
 #include "platform/forms/surface.h"
+#include "platform/inspect/internal/surface_record.h"
 #include "support/system_code_page_scope.h"
 
 namespace {
@@ -15,7 +15,7 @@ using forms::internal::ReadingOf;
 class SurfaceRecordTest : public testing::Test {
  protected:
   SurfaceRecordTest() : surface(200, 60) {
-    surface.SetScaleMode(forms::ScaleMode::Pixels);
+    surface.SetScaleMode(forms::ScaleMode::kPixels);
     surface.SetFontName("Arial");
     surface.SetFontSize(12);
   }
@@ -67,7 +67,7 @@ TEST(SurfaceEntityText, NamesOnlyTheBytesOfTheWesternCodePage) {
     SCOPED_TRACE(c.codePage);
     codepage::SystemCodePageScope scope(c.codePage);
     forms::Surface surface(200, 60);
-    surface.SetScaleMode(forms::ScaleMode::Pixels);
+    surface.SetScaleMode(forms::ScaleMode::kPixels);
     surface.SetFontName("Arial");
     surface.SetFontSize(12);
     surface.PrintLine(c.printed);

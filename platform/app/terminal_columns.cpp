@@ -1,4 +1,4 @@
-#include "platform/forms/internal/terminal_columns.h"
+#include "platform/app/internal/terminal_columns.h"
 
 #include <unicode/uchar.h>
 

@@ -1,20 +1,20 @@
-#include "platform/forms/application.h"
+#include "platform/app/application.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
 
 #include <cstdio>
 
+#include "platform/app/internal/command_line.h"
+#include "platform/app/internal/display_check.h"
+#include "platform/app/internal/program_identity.h"
+#include "platform/app/internal/translations.h"
 #include "platform/fonts/font_setup.h"
 #include "platform/fonts/internal/stand_ins.h"
-#include "platform/forms/internal/command_line.h"
-#include "platform/forms/internal/display_check.h"
 #include "platform/forms/internal/forms_internal.h"
-#include "platform/forms/internal/program_identity.h"
-#include "platform/forms/internal/translations.h"
+#include "platform/inspect/inspection.h"
 
 namespace forms {
 
@@ -81,30 +81,21 @@ struct Application::Impl {
 Application::Application(int& argc, char** argv) {
   // fontconfig must know the stand-in faces before Qt asks it for the first font.
   fonts::InstallFontSubstitutions();
-  impl_ = new Impl(argc, argv);
+  impl_ = std::make_unique<Impl>(argc, argv);
   internal::InstallTranslations();
   const internal::ProgramIdentity program = internal::IdentityOf(argc > 0 ? argv[0] : nullptr);
   // Only reads fontconfig, so it may wait for the application whose translations it speaks in.
-  fonts::ReportMissingStandIns(program.command.toStdString());
+  fonts::internal::ReportMissingStandIns(program.command.toStdString());
   // The program ends with its window, which the event loop of Run hears of itself.
   QApplication::setQuitOnLastWindowClosed(false);
   // The desktop finds the program's entry (its name and icon) under the id it is installed as.
   QGuiApplication::setDesktopFileName(program.id);
   UseClassicLook(impl_->application);
+  inspect::InstallInspection();
 }
 
-Application::~Application() { delete impl_; }
+Application::~Application() = default;
 
 int Application::Run(Form& form) { return internal::RunForm(form); }
-
-int internal::RunForm(Form& form) {
-  form.Load();
-  if (form.Ended()) return 0;
-  QEventLoop loop;
-  internal::Insides::FormOf(form).onEnded = [&loop] { loop.quit(); };
-  loop.exec();
-  internal::Insides::FormOf(form).onEnded = nullptr;
-  return 0;
-}
 
 }  // namespace forms

@@ -1,4 +1,4 @@
-#include "platform/forms/internal/translations.h"
+#include "platform/app/internal/translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,12 +1,12 @@
-#include "platform/forms/internal/command_line.h"
+#include "platform/app/internal/command_line.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "platform/app/internal/terminal_columns.h"
 #include "platform/codepage/codepage.h"
-#include "platform/forms/internal/terminal_columns.h"
 
 #ifndef CODEPAGE_VERSION
 #error "CODEPAGE_VERSION is the project's version, set by the build"

@@ -1,4 +1,4 @@
-#include "platform/forms/internal/glyph_description.h"
+#include "platform/inspect/internal/glyph_description.h"
 
 #include <unicode/uchar.h>
 
@@ -123,7 +123,8 @@ std::string CodeOf(const DrawnGlyph& glyph) {
 
 std::string FaceLine(const DrawnGlyph& glyph) {
   const std::string drew = IsRegular(glyph.style) ? glyph.family : glyph.family + " " + glyph.style;
-  if (fonts::SameFaceName(drew, glyph.faceAsked) || glyph.family.empty()) return glyph.faceAsked;
+  if (fonts::internal::SameFaceName(drew, glyph.faceAsked) || glyph.family.empty())
+    return glyph.faceAsked;
   return Utf8(QCoreApplication::translate("GlyphDescription", "%1, drawn with %2")
                   .arg(QString::fromStdString(glyph.faceAsked), QString::fromStdString(drew)));
 }

@@ -1,4 +1,4 @@
-#include "platform/forms/internal/accessible_names.h"
+#include "platform/inspect/internal/accessible_names.h"
 
 #include <string>
 
@@ -24,15 +24,15 @@ std::string NameOf(Control& control, const Control* frame) {
   const std::string frameCaption = frame != nullptr ? Spoken(frame->Caption()) : std::string();
   const std::string own = Spoken(control.Caption());
   switch (control.Kind()) {
-    case ControlKind::CommandButton:
-    case ControlKind::Frame:
+    case ControlKind::kCommandButton:
+    case ControlKind::kFrame:
       return own;
-    case ControlKind::OptionButton:
+    case ControlKind::kOptionButton:
       return frameCaption.empty() ? own : own.empty() ? frameCaption : frameCaption + " " + own;
-    case ControlKind::TextBox:  // its caption is its text, which is no name
-    case ControlKind::ListBox:
+    case ControlKind::kTextBox:  // its caption is its text, which is no name
+    case ControlKind::kListBox:
       return frameCaption;
-    case ControlKind::PictureBox:
+    case ControlKind::kPictureBox:
       return {};
   }
   return {};
@@ -40,13 +40,13 @@ std::string NameOf(Control& control, const Control* frame) {
 
 }  // namespace
 
-void NameControlsForScreenReaders(Form::Impl& form, std::span<const ControlSpec> specs) {
-  for (size_t row = 0; row < specs.size() && row < form.controls.size(); ++row) {
-    Control* control = form.controls[row].get();
+void NameControlsForScreenReaders(Form::Impl& form) {
+  for (const auto& made : form.controls) {
+    Control* control = made.get();
     if (control == nullptr || Insides::Of(*control).widget == nullptr) continue;
-    Control* container = form.FindControl(specs[row].container, specs[row].containerIndex);
+    const Control* container = Insides::Of(*control).container;
     const Control* frame =
-        container != nullptr && container->Kind() == ControlKind::Frame ? container : nullptr;
+        container != nullptr && container->Kind() == ControlKind::kFrame ? container : nullptr;
     std::string name = NameOf(*control, frame);
     if (name.empty()) name = control->ObjectName();
     Insides::Of(*control).widget->setAccessibleName(ToQString(name));

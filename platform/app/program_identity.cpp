@@ -1,10 +1,10 @@
-#include "platform/forms/internal/program_identity.h"
+#include "platform/app/internal/program_identity.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/forms/internal/translations.h"
+#include "platform/app/internal/translations.h"
 
 namespace forms::internal {
 
