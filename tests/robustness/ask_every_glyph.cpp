@@ -11,8 +11,8 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "platform/forms/internal/surface_inspector.h"
-#include "platform/forms/internal/surface_record.h"
+#include "platform/inspect/internal/surface_inspector.h"
+#include "platform/inspect/internal/surface_record.h"
 #include "robustness_support.h"
 
 namespace robustness {
