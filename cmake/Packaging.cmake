@@ -1,6 +1,7 @@
 # `cpack -G DEB` in a build folder: codepage-demos_<version>_amd64.deb. The libraries it needs
 # are computed from the programs (dpkg-shlibdeps); what no linker sees is named here: the
-# toolkit's SVG plugin (the window icons) and the packages of the stand-in faces.
+# packages of the stand-in faces. The window icons are compiled in as PNGs, so no image plugin
+# is needed.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME codepage-demos)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

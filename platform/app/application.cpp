@@ -72,8 +72,8 @@ Application::Application(int& argc, char** argv) {
   // fontconfig must know the stand-in faces before Qt asks it for the first font.
   fonts::InstallFontSubstitutions();
   const internal::ProgramIdentity program = internal::IdentityOf(argc > 0 ? argv[0] : nullptr);
-  fonts::ReportMissingStandIns(program.command.toStdString());
-  impl_ = new Impl(argc, argv);
+  fonts::internal::ReportMissingStandIns(program.command.toStdString());
+  impl_ = std::make_unique<Impl>(argc, argv);
   // The program ends with its window, which the event loop of Run hears of itself.
   QApplication::setQuitOnLastWindowClosed(false);
   // The desktop finds the program's entry (its name and icon) under the id it is installed as.
@@ -82,7 +82,7 @@ Application::Application(int& argc, char** argv) {
   inspect::InstallInspection();
 }
 
-Application::~Application() { delete impl_; }
+Application::~Application() = default;
 
 int Application::Run(Form& form) { return internal::RunForm(form); }
 

@@ -8,7 +8,7 @@
 
 #include "platform/fonts/internal/face_table.h"
 
-namespace fonts {
+namespace fonts::internal {
 
 namespace {
 
@@ -110,4 +110,4 @@ void ReportMissingStandIns(std::string_view program) {
                int(program.size()), program.data(), faces.c_str(), packages.c_str());
 }
 
-}  // namespace fonts
+}  // namespace fonts::internal

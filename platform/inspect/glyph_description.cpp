@@ -112,7 +112,8 @@ std::string CodeOf(const DrawnGlyph& glyph) {
 
 std::string FaceLine(const DrawnGlyph& glyph) {
   const std::string drew = IsRegular(glyph.style) ? glyph.family : glyph.family + " " + glyph.style;
-  if (fonts::SameFaceName(drew, glyph.faceAsked) || glyph.family.empty()) return glyph.faceAsked;
+  if (fonts::internal::SameFaceName(drew, glyph.faceAsked) || glyph.family.empty())
+    return glyph.faceAsked;
   return glyph.faceAsked + ", drawn with " + drew;
 }
 

@@ -58,10 +58,10 @@ class Realization {
  public:
   Realization(const LOGFONTA& record, FaceChoice face);
 
-  const FaceChoice& face() const { return face_; }
-  const CellMetrics& metrics() const { return metrics_; }
-  const FontStyle& style() const { return style_; }
-  const GlyphFont& font(size_t index) const { return fonts_[index]; }
+  const FaceChoice& Face() const { return face_; }
+  const CellMetrics& Metrics() const { return metrics_; }
+  const FontStyle& Style() const { return style_; }
+  const GlyphFont& Font(size_t index) const { return fonts_[index]; }
 
   // A text face's glyph for a character, from the face or a fallback face that has it, else the
   // missing-glyph box.
