@@ -287,7 +287,7 @@ class GlyphRecordStore {
     glyph.symbolFace = IsSymbolKind(realization);
     const GlyphFont& drew = realization.Font(entry.slot);
     glyph.family = FamilyName(drew.raw);
-    glyph.style = drew.raw.styleName().toStdString();
+    glyph.style = StyleName(drew.raw);
     if (drew.synthesizedBold) glyph.style += ", emboldened";
     if (drew.synthesizedItalic) glyph.style += ", slanted";
     return glyph;
