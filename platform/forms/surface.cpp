@@ -84,10 +84,10 @@ struct Surface::Impl {
   }
 
   double PixelsOf(float value) const {
-    return scaleMode == ScaleMode::Twips ? double(value) / kTwipsPerPixel : double(value);
+    return scaleMode == ScaleMode::kTwips ? double(value) / kTwipsPerPixel : double(value);
   }
   float ValueOf(double pixels) const {
-    return float(scaleMode == ScaleMode::Twips ? pixels * kTwipsPerPixel : pixels);
+    return float(scaleMode == ScaleMode::kTwips ? pixels * kTwipsPerPixel : pixels);
   }
 
   void Fill() {
@@ -111,7 +111,7 @@ struct Surface::Impl {
   gdi::LOGFONTA fontRecord;
   double penX = 0;  // pixels, whatever the scale, so that a change of scale keeps the place
   double penY = 0;
-  ScaleMode scaleMode = ScaleMode::Twips;
+  ScaleMode scaleMode = ScaleMode::kTwips;
   std::shared_ptr<const internal::EntityNames> entityNames;
   const internal::EntityNames* entityNamesSource = nullptr;  // the table last compared
 };

@@ -25,15 +25,15 @@ std::string NameOf(Control& control, const Control* frame) {
   const std::string frameCaption = frame != nullptr ? Spoken(frame->Caption()) : std::string();
   const std::string own = Spoken(control.Caption());
   switch (control.Kind()) {
-    case ControlKind::CommandButton:
-    case ControlKind::Frame:
+    case ControlKind::kCommandButton:
+    case ControlKind::kFrame:
       return own;
-    case ControlKind::OptionButton:
+    case ControlKind::kOptionButton:
       return frameCaption.empty() ? own : own.empty() ? frameCaption : frameCaption + " " + own;
-    case ControlKind::TextBox:  // its caption is its text, which is no name
-    case ControlKind::ListBox:
+    case ControlKind::kTextBox:  // its caption is its text, which is no name
+    case ControlKind::kListBox:
       return frameCaption;
-    case ControlKind::PictureBox:
+    case ControlKind::kPictureBox:
       return {};
   }
   return {};
@@ -44,9 +44,9 @@ std::string NameOf(Control& control, const Control* frame) {
 std::string PictureName(Form::Impl& form, int16_t index) {
   std::string role;
   for (const auto& made : form.controls) {
-    if (made == nullptr || made->Kind() != ControlKind::TextBox || made->Index() != index) continue;
+    if (made == nullptr || made->Kind() != ControlKind::kTextBox || made->Index() != index) continue;
     const Control* frame = Insides::Of(*made).container;
-    if (frame != nullptr && frame->Kind() == ControlKind::Frame) role = Spoken(frame->Caption());
+    if (frame != nullptr && frame->Kind() == ControlKind::kFrame) role = Spoken(frame->Caption());
     break;
   }
   constexpr std::string_view kInput = "Input ";
@@ -68,8 +68,8 @@ void NameControlsForScreenReaders(Form::Impl& form) {
     if (control == nullptr || Insides::Of(*control).widget == nullptr) continue;
     const Control* container = Insides::Of(*control).container;
     const Control* frame =
-        container != nullptr && container->Kind() == ControlKind::Frame ? container : nullptr;
-    std::string name = control->Kind() == ControlKind::PictureBox
+        container != nullptr && container->Kind() == ControlKind::kFrame ? container : nullptr;
+    std::string name = control->Kind() == ControlKind::kPictureBox
                            ? PictureName(form, control->Index())
                            : NameOf(*control, frame);
     if (name.empty()) name = control->ObjectName();

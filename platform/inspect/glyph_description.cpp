@@ -22,7 +22,7 @@ using gdi::internal::TextWay;
 
 // Our words, translated, with "%1", "%2", ... filled in.
 std::string Say(const char* words, std::initializer_list<std::string> fill = {}) {
-  QString text = QCoreApplication::translate("GlyphWords", words);
+  QString text = QCoreApplication::translate("GlyphDescription", words);
   for (const std::string& part : fill) text = text.arg(QString::fromStdString(part));
   return text.toStdString();
 }
@@ -62,16 +62,16 @@ bool IsRegular(const std::string& style) {
 std::string ReadUnit(int codePage, const std::string& unit) {
   const auto* data = reinterpret_cast<const uint8_t*>(unit.data());
   if (unit.size() == 1 && codepage::IsLeadByte(codePage, data[0]))
-    return Say(QT_TRANSLATE_NOOP("GlyphWords", "nothing, %1 is a lead byte (the first of two)"),
+    return Say(QT_TRANSLATE_NOOP("GlyphDescription", "nothing, %1 is a lead byte (the first of two)"),
                {CodeText(unit)});
   const std::u32string characters = codepage::BytesToUnicode(codePage, data, unit.size());
-  if (characters.size() != 1) return Say(QT_TRANSLATE_NOOP("GlyphWords", "nothing"));
+  if (characters.size() != 1) return Say(QT_TRANSLATE_NOOP("GlyphDescription", "nothing"));
   const char32_t character = characters.front();
   uint32_t code = 0;
   for (uint8_t byte : unit) code = code << 8 | byte;
   // The table's replacement for a code it does not assign does not lead back to the code.
   if (codepage::CodeOfCharacter(codePage, character) != code)
-    return Say(QT_TRANSLATE_NOOP("GlyphWords", "no character: code page %1 assigns nothing to %2"),
+    return Say(QT_TRANSLATE_NOOP("GlyphDescription", "no character: code page %1 assigns nothing to %2"),
                {std::to_string(codePage), CodeText(unit)});
   return DescribeCharacter(character);
 }
@@ -108,7 +108,7 @@ std::string SystemUnitOf(const SurfaceReading& reading, size_t glyph) {
 
 std::string SymbolReading(const DrawnGlyph& glyph, uint8_t code) {
   if (glyph.drawn == 0 || !glyph.inFace)
-    return Say(QT_TRANSLATE_NOOP("GlyphWords", "nothing, %1 has no symbol at %2"),
+    return Say(QT_TRANSLATE_NOOP("GlyphDescription", "nothing, %1 has no symbol at %2"),
                {glyph.faceAsked, CodeText(std::string(1, char(code)))});
   return DescribeCharacter(glyph.drawn);
 }
@@ -120,43 +120,43 @@ std::string OtherWay(const SurfaceReading& reading, size_t index) {
     const std::string unit = SystemUnitOf(reading, index);
     std::string read = ReadAs(system, unit);
     if (unit.size() > glyph.bytes.size())
-      read = Say(QT_TRANSLATE_NOOP("GlyphWords", "%1 read together: %2"), {HexBytes(unit), read});
-    return Say(QT_TRANSLATE_NOOP("GlyphWords", "printed through the system code page (%1): %2"),
+      read = Say(QT_TRANSLATE_NOOP("GlyphDescription", "%1 read together: %2"), {HexBytes(unit), read});
+    return Say(QT_TRANSLATE_NOOP("GlyphDescription", "printed through the system code page (%1): %2"),
                {std::to_string(system), read});
   }
   std::string read;
   const int cellCode = glyph.drewNothing ? CodeOfCell(reading, index) : -1;
   const std::string bytes = cellCode >= 0 ? std::string(1, char(cellCode)) : BytesOf(glyph);
   if (bytes.empty()) {
-    read = Say(QT_TRANSLATE_NOOP("GlyphWords", "nothing, the character has no code there"));
+    read = Say(QT_TRANSLATE_NOOP("GlyphDescription", "nothing, the character has no code there"));
   } else if (glyph.symbolFace && !glyph.drewNothing) {
     read = SymbolReading(glyph, uint8_t(bytes.back()));
   } else if (glyph.symbolFace) {
-    read = Say(QT_TRANSLATE_NOOP("GlyphWords", "nothing drawn here to compare"));
+    read = Say(QT_TRANSLATE_NOOP("GlyphDescription", "nothing drawn here to compare"));
   } else {
     read = ReadAs(codepage::CodePageForCharset(glyph.charset), bytes);
   }
-  return Say(QT_TRANSLATE_NOOP("GlyphWords", "drawn with the font's character set %1: %2"),
+  return Say(QT_TRANSLATE_NOOP("GlyphDescription", "drawn with the font's character set %1: %2"),
              {CharsetName(glyph.charset), read});
 }
 
 std::string WayLine(const DrawnGlyph& glyph) {
   if (glyph.way == TextWay::kCharset)
     return Say(
-        QT_TRANSLATE_NOOP("GlyphWords", "character set %1, drawn with the font's character set"),
+        QT_TRANSLATE_NOOP("GlyphDescription", "character set %1, drawn with the font's character set"),
         {CharsetName(glyph.charset)});
-  return Say(QT_TRANSLATE_NOOP("GlyphWords",
+  return Say(QT_TRANSLATE_NOOP("GlyphDescription",
                                "character set %1, printed through the system code page (%2)"),
              {CharsetName(glyph.charset), std::to_string(glyph.codePage)});
 }
 
 std::string CharacterLine(const DrawnGlyph& glyph) {
   if (glyph.symbolFace && glyph.drawn == 0)
-    return Say(QT_TRANSLATE_NOOP("GlyphWords", "no character: %1 has no symbol at this code"),
+    return Say(QT_TRANSLATE_NOOP("GlyphDescription", "no character: %1 has no symbol at this code"),
                {glyph.faceAsked});
   if (glyph.inFace || IsControlCharacter(glyph.drawn) || IsPrivateUse(glyph.drawn))
     return DescribeCharacter(glyph.drawn);
-  return Say(QT_TRANSLATE_NOOP("GlyphWords", "no glyph in this face for %1"),
+  return Say(QT_TRANSLATE_NOOP("GlyphDescription", "no glyph in this face for %1"),
              {DescribeCharacter(glyph.drawn)});
 }
 
@@ -168,13 +168,13 @@ std::vector<std::string> NothingPrinted(const SurfaceReading& reading, size_t in
     const std::string byte = CodeText(std::string(1, char(code)));
     lines.push_back(byte);
     lines.push_back(
-        Say(QT_TRANSLATE_NOOP("GlyphWords",
+        Say(QT_TRANSLATE_NOOP("GlyphDescription",
                               "nothing printed: %1 is a lead byte in code page %2, the first of "
                               "two bytes, so alone it stands for no character"),
             {byte, std::to_string(glyph.codePage)}));
   } else {
     lines.push_back(Say(QT_TRANSLATE_NOOP(
-        "GlyphWords", "nothing printed: a lead byte alone stands for no character")));
+        "GlyphDescription", "nothing printed: a lead byte alone stands for no character")));
   }
   lines.push_back(FaceLine(glyph));
   if (const std::string style = StyleLine(glyph); !style.empty()) lines.push_back(style);
@@ -212,18 +212,18 @@ std::string UnicodeNameOf(char32_t character) {
 std::string DescribeCharacter(char32_t character) {
   const std::string code = CodePoint(character);
   if (IsControlCharacter(character))
-    return Say(QT_TRANSLATE_NOOP("GlyphWords", "%1, a control character, which has no picture"),
+    return Say(QT_TRANSLATE_NOOP("GlyphDescription", "%1, a control character, which has no picture"),
                {code});
   if (character >= 0xF020 && character <= 0xF0FF)
     return Say(
-        QT_TRANSLATE_NOOP("GlyphWords", "%1, a private-use character: code %2 of a symbol font"),
+        QT_TRANSLATE_NOOP("GlyphDescription", "%1, a private-use character: code %2 of a symbol font"),
         {code, CodeText(std::string(1, char(character & 0xFF)))});
   if (IsPrivateUse(character))
-    return Say(QT_TRANSLATE_NOOP("GlyphWords",
+    return Say(QT_TRANSLATE_NOOP("GlyphDescription",
                                  "%1, a private-use character: it means what a font makes of it"),
                {code});
   if (character > 0x10FFFF || u_charType(UChar32(character)) == U_UNASSIGNED)
-    return Say(QT_TRANSLATE_NOOP("GlyphWords", "%1, which Unicode does not assign"), {code});
+    return Say(QT_TRANSLATE_NOOP("GlyphDescription", "%1, which Unicode does not assign"), {code});
   std::string text = code;
   if (Shows(character)) {
     text += ' ';
@@ -254,7 +254,7 @@ std::string ReadAs(int codePage, const std::string& bytes) {
     text += ReadUnit(codePage, bytes.substr(at, length));
     at += length;
   }
-  return text.empty() ? Say(QT_TRANSLATE_NOOP("GlyphWords", "nothing")) : text;
+  return text.empty() ? Say(QT_TRANSLATE_NOOP("GlyphDescription", "nothing")) : text;
 }
 
 std::string BytesOf(const DrawnGlyph& glyph) {
@@ -271,23 +271,23 @@ std::string CodeOf(const DrawnGlyph& glyph) {
   if (glyph.way == TextWay::kCharset) return CodeText(glyph.bytes);
   const uint32_t code = codepage::CodeOfCharacter(glyph.codePage, glyph.printed);
   if (code > 0xFFFF)
-    return Say(QT_TRANSLATE_NOOP("GlyphWords", "no code in code page %1"),
+    return Say(QT_TRANSLATE_NOOP("GlyphDescription", "no code in code page %1"),
                {std::to_string(glyph.codePage)});
   return "0x" + Hex(code, code > 0xFF ? 4 : 2);
 }
 
 std::string FaceLine(const DrawnGlyph& glyph) {
   const std::string drew = IsRegular(glyph.style) ? glyph.family : glyph.family + " " + glyph.style;
-  if (fonts::SameFaceName(drew, glyph.faceAsked) || glyph.family.empty()) return glyph.faceAsked;
-  return Say(QT_TRANSLATE_NOOP("GlyphWords", "%1, drawn with %2"), {glyph.faceAsked, drew});
+  if (fonts::internal::SameFaceName(drew, glyph.faceAsked) || glyph.family.empty()) return glyph.faceAsked;
+  return Say(QT_TRANSLATE_NOOP("GlyphDescription", "%1, drawn with %2"), {glyph.faceAsked, drew});
 }
 
 std::string StyleLine(const DrawnGlyph& glyph) {
   std::vector<std::string> styles;
-  if (glyph.weight >= 600) styles.push_back(Say(QT_TRANSLATE_NOOP("GlyphWords", "bold")));
-  if (glyph.italic) styles.push_back(Say(QT_TRANSLATE_NOOP("GlyphWords", "italic")));
-  if (glyph.underline) styles.push_back(Say(QT_TRANSLATE_NOOP("GlyphWords", "underline")));
-  if (glyph.strikeOut) styles.push_back(Say(QT_TRANSLATE_NOOP("GlyphWords", "strikethrough")));
+  if (glyph.weight >= 600) styles.push_back(Say(QT_TRANSLATE_NOOP("GlyphDescription", "bold")));
+  if (glyph.italic) styles.push_back(Say(QT_TRANSLATE_NOOP("GlyphDescription", "italic")));
+  if (glyph.underline) styles.push_back(Say(QT_TRANSLATE_NOOP("GlyphDescription", "underline")));
+  if (glyph.strikeOut) styles.push_back(Say(QT_TRANSLATE_NOOP("GlyphDescription", "strikethrough")));
   std::string text;
   for (const std::string& style : styles) text += (text.empty() ? "" : ", ") + style;
   return text;
@@ -297,16 +297,16 @@ std::string CharsetName(int charset) {
   const char* name = nullptr;
   switch (charset) {
     case 0:
-      name = QT_TRANSLATE_NOOP("GlyphWords", "Western");
+      name = QT_TRANSLATE_NOOP("GlyphDescription", "Western");
       break;
     case 2:
-      name = QT_TRANSLATE_NOOP("GlyphWords", "Symbol");
+      name = QT_TRANSLATE_NOOP("GlyphDescription", "Symbol");
       break;
     case 128:
-      name = QT_TRANSLATE_NOOP("GlyphWords", "Japanese");
+      name = QT_TRANSLATE_NOOP("GlyphDescription", "Japanese");
       break;
     case 136:
-      name = QT_TRANSLATE_NOOP("GlyphWords", "Traditional Chinese");
+      name = QT_TRANSLATE_NOOP("GlyphDescription", "Traditional Chinese");
       break;
     default:
       return std::to_string(charset);

@@ -27,7 +27,7 @@ class SurfaceTest : public testing::Test {
  protected:
   SurfaceTest() : surface(200, 60) {
     surface.SetBackColor(kWhite);
-    surface.SetScaleMode(forms::ScaleMode::Pixels);
+    surface.SetScaleMode(forms::ScaleMode::kPixels);
     surface.SetFontName("Arial");
     surface.SetFontSize(12);
   }
@@ -88,7 +88,7 @@ TEST_F(SurfaceTest, PrintRoundsThePen) {
   const auto printedAt = [](float x, float y) {
     forms::Surface alone(80, 30);
     alone.SetBackColor(kWhite);
-    alone.SetScaleMode(forms::ScaleMode::Pixels);
+    alone.SetScaleMode(forms::ScaleMode::kPixels);
     alone.SetFontName("Arial");
     alone.SetFontSize(12);
     alone.SetCurrentX(x);
@@ -121,11 +121,11 @@ TEST_F(SurfaceTest, PrintLineStartsANewLineOneCellLower) {
 }
 
 TEST_F(SurfaceTest, ThePenIsInTheSurfaceScale) {
-  surface.SetScaleMode(forms::ScaleMode::Twips);
+  surface.SetScaleMode(forms::ScaleMode::kTwips);
   surface.SetCurrentX(150);  // 10 pixels
   surface.Print("Hi");
   EXPECT_FLOAT_EQ(surface.CurrentX(), float(150 + 15 * MeasuredWidth("Hi")));
-  surface.SetScaleMode(forms::ScaleMode::Pixels);
+  surface.SetScaleMode(forms::ScaleMode::kPixels);
   EXPECT_FLOAT_EQ(surface.CurrentX(), float(10 + MeasuredWidth("Hi")));
 }
 
