@@ -213,9 +213,13 @@ TEST_F(CharsetGridGlyphs, TooltipAndMenuSpeakJapaneseInAJapaneseLocale) {
   EXPECT_EQ(japanese[0], english[0]);
   EXPECT_EQ(japanese[1], english[1]);
   EXPECT_EQ(japanese[2], InJapanese(test_support::FaceLine("Arial", 0)));
-  EXPECT_EQ(japanese[3], "文字セット 0");
-  EXPECT_EQ(japanese[4], "コードページ 932 を通すと: なし (0xE9 は先行バイト)");
-  EXPECT_EQ(entries, QStringList({"テキストをコピー", "バイトを 16 進数でコピー", "画像をコピー"}));
+  EXPECT_EQ(japanese[3], "文字セット 0 (欧文)、フォントの文字セットで描画");
+  EXPECT_EQ(
+      japanese[4],
+      "システムのコードページ (932) を通して出力すると: なし (0xE9 は先行バイト、2 バイト文字の "
+      "1 バイト目)");
+  EXPECT_EQ(entries, QStringList({"テキストをコピー", "バイトを 16 進数でコピー", "画像をコピー",
+                                  "HTML 形式でコピー"}));
   EXPECT_EQ(test_support::ClipboardText(), copiedInEnglish);
   EXPECT_EQ(AtCell(0xE9), english);
 
@@ -225,7 +229,8 @@ TEST_F(CharsetGridGlyphs, TooltipAndMenuSpeakJapaneseInAJapaneseLocale) {
   ASSERT_EQ(symbol.size(), 5u);
   EXPECT_EQ(symbol[2], InJapanese(test_support::FaceLine("Symbol", 2)));
   EXPECT_NE(symbol[2], "Symbol") << "no real Symbol font is installed here";
-  EXPECT_EQ(symbol[4], "コードページ 932 を通すと: U+0061 a LATIN SMALL LETTER A");
+  EXPECT_EQ(symbol[4],
+            "システムのコードページ (932) を通して出力すると: U+0061 a LATIN SMALL LETTER A");
 }
 
 }  // namespace
