@@ -1,6 +1,6 @@
 # `cpack -G DEB` in a build folder: codepage-demos_<version>_amd64.deb. The libraries it needs
 # are computed from the programs (dpkg-shlibdeps); what no linker sees is named here: the
-# toolkit's SVG plugin (the window icons) and the packages of the stand-in faces.
+# packages of the stand-in faces.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME codepage-demos)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -29,4 +29,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # The programs run on X11 through the toolkit's own plugin; on a Wayland session they also
 # run natively with this one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Two cpack runs give the same bytes: fixed times (see PackageSourceDate.cmake.in); CPack
+# already writes the files in a fixed order, owned by root.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/PackageSourceDate.cmake.in
+               ${CMAKE_BINARY_DIR}/CPackSourceDate.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackSourceDate.cmake)
 include(CPack)
