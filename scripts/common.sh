@@ -4,7 +4,7 @@ repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 as_root() { "$repo_root/scripts/as-root" "$@"; }
 
-# package_list NAME: the file of the list NAME (build, test or tools).
+# package_list NAME: the file of the list NAME (build, test, tools or windows).
 package_list() {
   case "$1" in
     build) echo "$repo_root/scripts/debian-packages.txt" ;;
@@ -12,8 +12,8 @@ package_list() {
   esac
 }
 
-# install_missing_packages LIST...: the packages of those lists (build, test, tools) that are
-# not installed yet, installed with apt-get.
+# install_missing_packages LIST...: the packages of those lists (build, test, tools, windows)
+# that are not installed yet, installed with apt-get.
 install_missing_packages() {
   local wanted=() missing=() pkg list
   for list in "$@"; do
@@ -33,4 +33,16 @@ configure_and_build() {
   local dir=$1; shift
   cmake -S "$repo_root" -B "$repo_root/$dir" -G Ninja -DCODEPAGE_WERROR=ON "$@" >/dev/null
   cmake --build "$repo_root/$dir"
+}
+
+# ensure_locales LOCALE...: generates each locale that is missing ("ja_JP.UTF-8"); Wine takes
+# the system code page from the locale it runs in.
+ensure_locales() {
+  local locale have
+  have=$(locale -a)
+  for locale in "$@"; do
+    grep -qix "$(echo "$locale" | sed 's/UTF-8/utf8/I')" <<<"$have" && continue
+    echo "Generating the locale $locale"
+    as_root localedef -i "${locale%%.*}" -f "${locale#*.}" "$locale"
+  done
 }

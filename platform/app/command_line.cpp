@@ -2,8 +2,10 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <cstdio>
 
+#include "platform/app/internal/terminal_columns.h"
 #include "platform/codepage/codepage.h"
 
 #if !defined(CODEPAGE_VERSION) || !defined(CODEPAGE_COPYRIGHT_YEAR)
@@ -15,6 +17,7 @@ namespace forms::internal {
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kHelpColumns = 80;
 
 // The toolkit's own options (QGuiApplication's, QApplication's and the X11 platform's). They
 // are listed so that they are not taken for unknown ones; the toolkit reads them itself.
@@ -34,55 +37,24 @@ void Print(std::FILE* stream, const QString& text) {
   std::fflush(stream);
 }
 
-// Columns a character takes on a terminal: East Asian wide and full-width forms take two.
-int Columns(QChar c) {
-  const char16_t u = c.unicode();
-  const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) ||
-                    (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF) ||
-                    (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60) ||
-                    (u >= 0xFFE0 && u <= 0xFFE6);
-  return wide ? 2 : 1;
-}
-
-// `text` as lines of at most kHelpColumns columns, broken at spaces, or before a wide
-// character, which needs no space to be broken at.
-QString Wrapped(const QString& text) {
-  constexpr int kHelpColumns = 79;
-  QString out;
-  QString line;
-  int columns = 0;
-  qsizetype breakAt = -1;  // where the next line would start
-  bool breakDropsSpace = false;
-  for (QChar c : text) {
-    if (c == QLatin1Char(' ') || (Columns(c) == 2 && !line.isEmpty())) {
-      breakAt = line.size();
-      breakDropsSpace = c == QLatin1Char(' ');
-    }
-    line += c;
-    columns += Columns(c);
-    if (columns <= kHelpColumns || breakAt <= 0) continue;
-    out += line.left(breakAt) + QLatin1Char('\n');
-    line = line.mid(breakAt + (breakDropsSpace ? 1 : 0));
-    columns = 0;
-    for (QChar kept : line) columns += Columns(kept);
-    breakAt = -1;
-  }
-  return out + line;
-}
-
 QString Usage(const ProgramIdentity& program) {
-  QString text = QStringLiteral("Usage: %1 [options]\n").arg(program.command);
-  if (!program.name.isEmpty()) text += Wrapped(program.name) + QLatin1Char('\n');
+  QString text =
+      QCoreApplication::translate("CommandLine", "Usage: %1 [options]\n").arg(program.command);
+  if (!program.name.isEmpty()) text += program.name + QLatin1Char('\n');
   if (!program.summary.isEmpty())
-    text += Wrapped(program.summary + QLatin1Char('.')) + QLatin1Char('\n');
-  text += QStringLiteral(
+    text += WrapToColumns(
+        QCoreApplication::translate("CommandLine", "%1.", "the program's summary, a sentence")
+            .arg(program.summary),
+        kHelpColumns);
+  text += QCoreApplication::translate(
+      "CommandLine",
       "\n"
       "Options:\n"
       "  -h, --help         Show this help and exit.\n"
       "  -v, --version      Show the version and exit.\n"
-      "  --codepage N       Behave as a system whose ANSI code page is N: 932\n"
-      "                     (Japanese, the default), 1252 (Western) or 950\n"
-      "                     (Traditional Chinese). Wins over ANSI_CODEPAGE.\n"
+      "  --codepage N       Behave as a system whose ANSI code page is N: 932 (Japanese, the\n"
+      "                     default), 1252 (Western) or 950 (Traditional Chinese).\n"
+      "                     Wins over ANSI_CODEPAGE.\n"
       "\n"
       "Environment:\n"
       "  ANSI_CODEPAGE      The system code page when --codepage is not given.\n"
@@ -91,14 +63,17 @@ QString Usage(const ProgramIdentity& program) {
   return text;
 }
 
-// What --version says, in the form GNU programs give it.
+// What --version says, in the form GNU programs give it: the first line names the program,
+// its package and version (help2man reads it so), then copyright and licence.
 QString VersionText(const ProgramIdentity& program) {
   return QStringLiteral("%1 (codepage-demos) " CODEPAGE_VERSION "\n").arg(program.command) +
-         QStringLiteral("Copyright (C) " CODEPAGE_COPYRIGHT_YEAR
-                        " the codepage-demos developers\n"
-                        "License MIT: <https://opensource.org/licenses/MIT>\n"
-                        "This is free software: you are free to change and redistribute it.\n"
-                        "There is NO WARRANTY, to the extent permitted by law.\n");
+         QCoreApplication::translate(
+             "CommandLine",
+             "Copyright (C) %1 the codepage-demos developers\n"
+             "License MIT: <https://opensource.org/licenses/MIT>\n"
+             "This is free software: you are free to change and redistribute it.\n"
+             "There is NO WARRANTY, to the extent permitted by law.\n")
+             .arg(QStringLiteral(CODEPAGE_COPYRIGHT_YEAR));
 }
 
 void AddToolkitOptions(QCommandLineParser& parser) {
@@ -148,11 +123,14 @@ std::optional<int> ReadCommandLine(const QStringList& arguments, const ProgramId
   if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
     const QString problem =
         parser.errorText().isEmpty()
-            ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().value(0))
+            ? QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                  .arg(parser.positionalArguments().value(0))
             : parser.errorText();
     // As GNU programs do: what is wrong, and where to read more, not the whole usage.
-    Print(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
-                      .arg(program.command, Printable(problem, 100)));
+    Print(stderr,
+          program.command + QStringLiteral(": ") + Printable(problem, 100) + QLatin1Char('\n') +
+              QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.\n")
+                  .arg(program.command));
     return kUsageError;
   }
   if (parser.isSet(help)) {
@@ -167,8 +145,9 @@ std::optional<int> ReadCommandLine(const QStringList& arguments, const ProgramId
     const QString value = parser.value(codePage);
     const std::optional<int> number = ParseCodePage(value);
     if (!number || !codepage::UseSystemCodePage(*number)) {
-      Print(stderr, QStringLiteral("%1: --codepage %2 is not a code page this platform supports "
-                                   "(%3)\n")
+      Print(stderr, QCoreApplication::translate("CommandLine",
+                                                "%1: --codepage %2 is not a code page this "
+                                                "platform supports (%3)\n")
                         .arg(program.command, Printable(value),
                              QString::fromStdString(codepage::UsableSystemCodePages())));
       return kUsageError;

@@ -271,7 +271,7 @@ struct Running {
 };
 
 // The toolkit's own options keep working, and -platform wins over the environment as in Qt.
-TEST(ToolkitOptions, PlatformAndDisplayAreTheToolkits) {
+TEST(ToolkitOptions, PlatformAndNameAreTheToolkits) {
   Running running({QStringLiteral("-platform"), QStringLiteral("offscreen"),
                    QStringLiteral("-name"), QStringLiteral("demo")},
                   {QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("ANSI_CODEPAGE=bogus")});
