@@ -14,9 +14,9 @@
 Options:
   -h, --help         Show this help and exit.
   -v, --version      Show the version and exit.
-  --codepage N       Behave as a system whose ANSI code page is N: 932 (Japanese, the
-                     default), 1252 (Western) or 950 (Traditional Chinese).
-                     Wins over ANSI_CODEPAGE.
+  --codepage N       Behave as a system whose ANSI code page is N: 932
+                     (Japanese, the default), 1252 (Western) or 950
+                     (Traditional Chinese). Wins over ANSI_CODEPAGE.
 
 Environment:
   ANSI_CODEPAGE      The system code page when --codepage is not given.
