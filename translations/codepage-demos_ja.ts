@@ -14,14 +14,14 @@
 Options:
   -h, --help         Show this help and exit.
   -v, --version      Show the version and exit.
-  --codepage N       Behave as a system whose ANSI code page is N: 932 (Japanese, the
-                     default), 1252 (Western) or 950 (Traditional Chinese).
-                     Wins over ANSI_CODEPAGE.
+  --codepage N       Behave as a system whose ANSI code page is N: 932
+                     (Japanese, the default), 1252 (Western) or 950
+                     (Traditional Chinese). Wins over ANSI_CODEPAGE.
 
 Environment:
   ANSI_CODEPAGE      The system code page when --codepage is not given.
 
-The toolkit&apos;s own options (-platform NAME, -style NAME, -display NAME, ...) work too.
+The toolkit&apos;s own options (-platform NAME, -display NAME, ...) work too.
 </source>
         <translation>
 オプション:
@@ -35,8 +35,25 @@ The toolkit&apos;s own options (-platform NAME, -style NAME, -display NAME, ...)
 環境変数:
   ANSI_CODEPAGE      --codepage を指定しないときのシステムのコードページ。
 
-ツールキット自身のオプション (-platform NAME、-style NAME、-display NAME など)
-も使えます。
+ツールキット自身のオプション (-platform NAME、-display NAME など) も使えます。
+</translation>
+    </message>
+    <message>
+        <source>Copyright (C) %1 the codepage-demos developers
+License MIT: &lt;https://opensource.org/licenses/MIT&gt;
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) %1 the codepage-demos developers
+ライセンス MIT: &lt;https://opensource.org/licenses/MIT&gt;
+これはフリーソフトウェアです。自由に変更および再配布できます。
+法律で認められる範囲で、一切の保証はありません。
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>詳しくは &apos;%1 --help&apos; を実行してください。
 </translation>
     </message>
     <message>

@@ -85,7 +85,39 @@ TEST_P(EveryProgram, AnswersHelpAndVersionWithoutADisplay) {
   }
   const Outcome version = Start(program, {QStringLiteral("--version")}, WithoutDisplay());
   EXPECT_EQ(version.exitCode, 0) << Shown(version);
-  EXPECT_EQ(version.out.toStdString(), std::string(program) + " " CODEPAGE_VERSION "\n");
+  // GNU's form: the program, its package and version, then copyright and licence.
+  const QStringList lines = version.out.split(QLatin1Char('\n'));
+  EXPECT_EQ(lines.value(0).toStdString(),
+            std::string(program) + " (codepage-demos) " CODEPAGE_VERSION)
+      << Shown(version);
+  EXPECT_TRUE(lines.value(1).startsWith(QStringLiteral("Copyright (C) "))) << Shown(version);
+  EXPECT_TRUE(lines.value(2).startsWith(QStringLiteral("License MIT"))) << Shown(version);
+}
+
+// Columns a terminal gives a character: East Asian wide forms take two.
+int TerminalColumns(const QString& line) {
+  int columns = 0;
+  for (QChar c : line) {
+    const char16_t u = c.unicode();
+    columns += (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) ||
+                       (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF) ||
+                       (u >= 0xFF00 && u <= 0xFF60) || (u >= 0xFFE0 && u <= 0xFFE6)
+                   ? 2
+                   : 1;
+  }
+  return columns;
+}
+
+// --help fits a terminal of 80 columns, in English and in Japanese.
+TEST_P(EveryProgram, HelpFitsEightyColumns) {
+  for (const char* language : {"C.UTF-8", "ja_JP.UTF-8"}) {
+    const Outcome help =
+        Start(GetParam(), {QStringLiteral("--help")},
+              WithoutDisplay({QStringLiteral("LC_ALL=") + QString::fromLatin1(language)}));
+    ASSERT_EQ(help.exitCode, 0) << Shown(help);
+    for (const QString& line : help.out.split(QLatin1Char('\n')))
+      EXPECT_LE(TerminalColumns(line), 80) << language << ": " << line.toStdString();
+  }
 }
 
 // A user waits at most a second for the message. Sanitized builds start several times slower
@@ -170,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct RefusedCase {
   const char* name;
   QStringList arguments;
-  bool usage;  // the usage follows; otherwise the refusal is one line
+  bool usage;  // a pointer to --help follows; otherwise the refusal is one line
 };
 
 class Refused : public testing::TestWithParam<RefusedCase> {};
@@ -180,7 +212,12 @@ TEST_P(Refused, ExitsTwoWithWordsOnStderr) {
   EXPECT_EQ(run.exitCode, kUsageError) << Shown(run);
   EXPECT_TRUE(run.out.isEmpty()) << Shown(run);
   if (GetParam().usage) {
-    EXPECT_TRUE(run.err.contains(QStringLiteral("Usage: bytelab [options]"))) << Shown(run);
+    // What is wrong in one line, then where to read more: not the whole usage.
+    const QStringList lines = run.err.split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.size(), 3) << Shown(run);
+    EXPECT_TRUE(lines.value(0).startsWith(QStringLiteral("bytelab: "))) << Shown(run);
+    EXPECT_EQ(lines.value(1), QStringLiteral("Try 'bytelab --help' for more information."))
+        << Shown(run);
   } else {
     EXPECT_TRUE(IsOneLine(run.err)) << Shown(run);
     EXPECT_TRUE(run.err.contains(QStringLiteral("--codepage"))) << Shown(run);
@@ -189,20 +226,22 @@ TEST_P(Refused, ExitsTwoWithWordsOnStderr) {
 
 INSTANTIATE_TEST_SUITE_P(
     , Refused,
-    testing::Values(RefusedCase{"UnknownLongOption", {QStringLiteral("--bogus")}, true},
-                    RefusedCase{"UnknownShortOption", {QStringLiteral("-x")}, true},
-                    RefusedCase{"StrayArgument", {QStringLiteral("file.txt")}, true},
-                    RefusedCase{"CodePageWithoutValue", {QStringLiteral("--codepage")}, true},
-                    RefusedCase{"CodePageNotANumber",
-                                {QStringLiteral("--codepage"), QStringLiteral("12x")},
-                                false},
-                    RefusedCase{"CodePageOfNoSystem", {QStringLiteral("--codepage=42")}, false},
-                    RefusedCase{"CodePageTooLong",
-                                {QStringLiteral("--codepage"), QStringLiteral("1252000000")},
-                                false},
-                    RefusedCase{"CodePageWithANewLine",
-                                {QStringLiteral("--codepage"), QStringLiteral("12\n52")},
-                                false}),
+    testing::Values(
+        RefusedCase{"UnknownLongOption", {QStringLiteral("--bogus")}, true},
+        RefusedCase{"UnknownShortOption", {QStringLiteral("-x")}, true},
+        RefusedCase{"StrayArgument", {QStringLiteral("file.txt")}, true},
+        // The look is the same on every desktop, so no style is offered.
+        RefusedCase{"Style", {QStringLiteral("-style"), QStringLiteral("fusion")}, true},
+        RefusedCase{"UnknownOptionWithANewLine", {QStringLiteral("--a\nb")}, true},
+        RefusedCase{"CodePageWithoutValue", {QStringLiteral("--codepage")}, true},
+        RefusedCase{
+            "CodePageNotANumber", {QStringLiteral("--codepage"), QStringLiteral("12x")}, false},
+        RefusedCase{"CodePageOfNoSystem", {QStringLiteral("--codepage=42")}, false},
+        RefusedCase{
+            "CodePageTooLong", {QStringLiteral("--codepage"), QStringLiteral("1252000000")}, false},
+        RefusedCase{"CodePageWithANewLine",
+                    {QStringLiteral("--codepage"), QStringLiteral("12\n52")},
+                    false}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 // Waits until the running child has written `text` to stderr, or it ends, or `limitMs` pass.
@@ -234,9 +273,9 @@ struct Running {
 };
 
 // The toolkit's own options keep working, and -platform wins over the environment as in Qt.
-TEST(ToolkitOptions, PlatformAndStyleAreTheToolkits) {
+TEST(ToolkitOptions, PlatformAndNameAreTheToolkits) {
   Running running({QStringLiteral("-platform"), QStringLiteral("offscreen"),
-                   QStringLiteral("-style"), QStringLiteral("fusion")},
+                   QStringLiteral("-name"), QStringLiteral("demo")},
                   {QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("ANSI_CODEPAGE=bogus")});
   QString seen;
   // The program reaches its window: the code page setting is read when the page is painted.
