@@ -14,14 +14,14 @@
 Options:
   -h, --help         Show this help and exit.
   -v, --version      Show the version and exit.
-  --codepage N       Behave as a system whose ANSI code page is N: 932 (Japanese, the
-                     default), 1252 (Western) or 950 (Traditional Chinese).
-                     Wins over ANSI_CODEPAGE.
+  --codepage N       Behave as a system whose ANSI code page is N: 932
+                     (Japanese, the default), 1252 (Western) or 950
+                     (Traditional Chinese). Wins over ANSI_CODEPAGE.
 
 Environment:
   ANSI_CODEPAGE      The system code page when --codepage is not given.
 
-The toolkit&apos;s own options (-platform NAME, -style NAME, -display NAME, ...) work too.
+The toolkit&apos;s own options (-platform NAME, -display NAME, ...) work too.
 </source>
         <translation>
 オプション:
@@ -35,8 +35,25 @@ The toolkit&apos;s own options (-platform NAME, -style NAME, -display NAME, ...)
 環境変数:
   ANSI_CODEPAGE      --codepage を指定しないときのシステムのコードページ。
 
-ツールキット自身のオプション (-platform NAME、-style NAME、-display NAME など)
-も使えます。
+ツールキット自身のオプション (-platform NAME、-display NAME など) も使えます。
+</translation>
+    </message>
+    <message>
+        <source>Copyright (C) %1 the codepage-demos developers
+License MIT: &lt;https://opensource.org/licenses/MIT&gt;
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) %1 the codepage-demos developers
+ライセンス MIT: &lt;https://opensource.org/licenses/MIT&gt;
+これはフリーソフトウェアです。自由に変更および再配布できます。
+法律で認められる範囲で、一切の保証はありません。
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>詳しくは &apos;%1 --help&apos; を実行してください。
 </translation>
     </message>
     <message>
@@ -54,16 +71,18 @@ The toolkit&apos;s own options (-platform NAME, -style NAME, -display NAME, ...)
         <comment>the program&apos;s summary, a sentence</comment>
         <translation>%1。</translation>
     </message>
+    <message>
+        <source>%1: cannot write to standard output: %2
+</source>
+        <translation>%1: 標準出力に書き込めません: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
     <message>
         <source>DISPLAY is not set</source>
         <translation>DISPLAY が設定されていません</translation>
-    </message>
-    <message>
-        <source>no X server answers at DISPLAY=%1</source>
-        <translation>DISPLAY=%1 の X サーバーが応答しません</translation>
     </message>
     <message>
         <source>no Wayland compositor answers at WAYLAND_DISPLAY=%1</source>
@@ -100,6 +119,26 @@ The toolkit&apos;s own options (-platform NAME, -style NAME, -display NAME, ...)
     <message>
         <source>no display to show the window on: %1, and %2</source>
         <translation>ウィンドウを表示するディスプレイがありません: %1。また、%2</translation>
+    </message>
+    <message>
+        <source>the X server at %1 refused the connection: not authorized</source>
+        <translation>%1 の X サーバーが接続を拒否しました: 認証されていません</translation>
+    </message>
+    <message>
+        <source>the X server at %1 refused the connection: %2</source>
+        <translation>%1 の X サーバーが接続を拒否しました: %2</translation>
+    </message>
+    <message>
+        <source>no X server answers at %1</source>
+        <translation>%1 の X サーバーが応答しません</translation>
+    </message>
+    <message>
+        <source>. Set XAUTHORITY to the X server&apos;s authority file (see &apos;xauth list&apos;), or run it as &apos;xvfb-run -a %1&apos;</source>
+        <translation>。XAUTHORITY に X サーバーの認証ファイルを設定するか (&apos;xauth list&apos; を参照)、&apos;xvfb-run -a %1&apos; として実行してください</translation>
+    </message>
+    <message>
+        <source>%1 names no installed platform; the installed platforms are: %2</source>
+        <translation>%1 はインストールされていないプラットフォームです。インストールされているプラットフォーム: %2</translation>
     </message>
 </context>
 <context>
