@@ -44,7 +44,8 @@ std::string NameOf(Control& control, const Control* frame) {
 std::string PictureName(Form::Impl& form, int16_t index) {
   std::string role;
   for (const auto& made : form.controls) {
-    if (made == nullptr || made->Kind() != ControlKind::kTextBox || made->Index() != index) continue;
+    if (made == nullptr || made->Kind() != ControlKind::kTextBox || made->Index() != index)
+      continue;
     const Control* frame = Insides::Of(*made).container;
     if (frame != nullptr && frame->Kind() == ControlKind::kFrame) role = Spoken(frame->Caption());
     break;

@@ -62,8 +62,9 @@ bool IsRegular(const std::string& style) {
 std::string ReadUnit(int codePage, const std::string& unit) {
   const auto* data = reinterpret_cast<const uint8_t*>(unit.data());
   if (unit.size() == 1 && codepage::IsLeadByte(codePage, data[0]))
-    return Say(QT_TRANSLATE_NOOP("GlyphDescription", "nothing, %1 is a lead byte (the first of two)"),
-               {CodeText(unit)});
+    return Say(
+        QT_TRANSLATE_NOOP("GlyphDescription", "nothing, %1 is a lead byte (the first of two)"),
+        {CodeText(unit)});
   const std::u32string characters = codepage::BytesToUnicode(codePage, data, unit.size());
   if (characters.size() != 1) return Say(QT_TRANSLATE_NOOP("GlyphDescription", "nothing"));
   const char32_t character = characters.front();
@@ -71,8 +72,9 @@ std::string ReadUnit(int codePage, const std::string& unit) {
   for (uint8_t byte : unit) code = code << 8 | byte;
   // The table's replacement for a code it does not assign does not lead back to the code.
   if (codepage::CodeOfCharacter(codePage, character) != code)
-    return Say(QT_TRANSLATE_NOOP("GlyphDescription", "no character: code page %1 assigns nothing to %2"),
-               {std::to_string(codePage), CodeText(unit)});
+    return Say(
+        QT_TRANSLATE_NOOP("GlyphDescription", "no character: code page %1 assigns nothing to %2"),
+        {std::to_string(codePage), CodeText(unit)});
   return DescribeCharacter(character);
 }
 
@@ -120,9 +122,11 @@ std::string OtherWay(const SurfaceReading& reading, size_t index) {
     const std::string unit = SystemUnitOf(reading, index);
     std::string read = ReadAs(system, unit);
     if (unit.size() > glyph.bytes.size())
-      read = Say(QT_TRANSLATE_NOOP("GlyphDescription", "%1 read together: %2"), {HexBytes(unit), read});
-    return Say(QT_TRANSLATE_NOOP("GlyphDescription", "printed through the system code page (%1): %2"),
-               {std::to_string(system), read});
+      read = Say(QT_TRANSLATE_NOOP("GlyphDescription", "%1 read together: %2"),
+                 {HexBytes(unit), read});
+    return Say(
+        QT_TRANSLATE_NOOP("GlyphDescription", "printed through the system code page (%1): %2"),
+        {std::to_string(system), read});
   }
   std::string read;
   const int cellCode = glyph.drewNothing ? CodeOfCell(reading, index) : -1;
@@ -142,9 +146,9 @@ std::string OtherWay(const SurfaceReading& reading, size_t index) {
 
 std::string WayLine(const DrawnGlyph& glyph) {
   if (glyph.way == TextWay::kCharset)
-    return Say(
-        QT_TRANSLATE_NOOP("GlyphDescription", "character set %1, drawn with the font's character set"),
-        {CharsetName(glyph.charset)});
+    return Say(QT_TRANSLATE_NOOP("GlyphDescription",
+                                 "character set %1, drawn with the font's character set"),
+               {CharsetName(glyph.charset)});
   return Say(QT_TRANSLATE_NOOP("GlyphDescription",
                                "character set %1, printed through the system code page (%2)"),
              {CharsetName(glyph.charset), std::to_string(glyph.codePage)});
@@ -212,12 +216,13 @@ std::string UnicodeNameOf(char32_t character) {
 std::string DescribeCharacter(char32_t character) {
   const std::string code = CodePoint(character);
   if (IsControlCharacter(character))
-    return Say(QT_TRANSLATE_NOOP("GlyphDescription", "%1, a control character, which has no picture"),
-               {code});
-  if (character >= 0xF020 && character <= 0xF0FF)
     return Say(
-        QT_TRANSLATE_NOOP("GlyphDescription", "%1, a private-use character: code %2 of a symbol font"),
-        {code, CodeText(std::string(1, char(character & 0xFF)))});
+        QT_TRANSLATE_NOOP("GlyphDescription", "%1, a control character, which has no picture"),
+        {code});
+  if (character >= 0xF020 && character <= 0xF0FF)
+    return Say(QT_TRANSLATE_NOOP("GlyphDescription",
+                                 "%1, a private-use character: code %2 of a symbol font"),
+               {code, CodeText(std::string(1, char(character & 0xFF)))});
   if (IsPrivateUse(character))
     return Say(QT_TRANSLATE_NOOP("GlyphDescription",
                                  "%1, a private-use character: it means what a font makes of it"),
@@ -278,7 +283,8 @@ std::string CodeOf(const DrawnGlyph& glyph) {
 
 std::string FaceLine(const DrawnGlyph& glyph) {
   const std::string drew = IsRegular(glyph.style) ? glyph.family : glyph.family + " " + glyph.style;
-  if (fonts::internal::SameFaceName(drew, glyph.faceAsked) || glyph.family.empty()) return glyph.faceAsked;
+  if (fonts::internal::SameFaceName(drew, glyph.faceAsked) || glyph.family.empty())
+    return glyph.faceAsked;
   return Say(QT_TRANSLATE_NOOP("GlyphDescription", "%1, drawn with %2"), {glyph.faceAsked, drew});
 }
 
@@ -287,7 +293,8 @@ std::string StyleLine(const DrawnGlyph& glyph) {
   if (glyph.weight >= 600) styles.push_back(Say(QT_TRANSLATE_NOOP("GlyphDescription", "bold")));
   if (glyph.italic) styles.push_back(Say(QT_TRANSLATE_NOOP("GlyphDescription", "italic")));
   if (glyph.underline) styles.push_back(Say(QT_TRANSLATE_NOOP("GlyphDescription", "underline")));
-  if (glyph.strikeOut) styles.push_back(Say(QT_TRANSLATE_NOOP("GlyphDescription", "strikethrough")));
+  if (glyph.strikeOut)
+    styles.push_back(Say(QT_TRANSLATE_NOOP("GlyphDescription", "strikethrough")));
   std::string text;
   for (const std::string& style : styles) text += (text.empty() ? "" : ", ") + style;
   return text;
