@@ -4,7 +4,7 @@
 // Microsoft's published best-fit tables for 932, 1252 and 950 exactly, in both directions (the
 // tables are compiled in as constant data), so text comes out as it would on the real system.
 //
-// Part platform/codepage: code pages and UTF-8. Uses ICU's header-only UTF-8 macros, inside only,
+// Layer platform/codepage: code pages and UTF-8. Uses ICU's header-only UTF-8 macros, inside only,
 // and no other part. Public: codepage.h, utf8.h. Internal (this part and its tests):
 // platform/codepage/internal/.
 #pragma once

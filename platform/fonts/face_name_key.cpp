@@ -4,10 +4,10 @@
 
 #include "platform/fonts/internal/face_table.h"
 
-namespace fonts {
+namespace fonts::internal {
 
 std::string FaceNameKey(std::string_view name) {
   return QString::fromUtf8(name.data(), qsizetype(name.size())).toCaseFolded().toStdString();
 }
 
-}  // namespace fonts
+}  // namespace fonts::internal

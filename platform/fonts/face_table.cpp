@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace fonts {
+namespace fonts::internal {
 
 namespace {
 
@@ -61,4 +61,4 @@ const FaceEntry* FindFace(std::string_view name) {
   return nullptr;
 }
 
-}  // namespace fonts
+}  // namespace fonts::internal

@@ -4,7 +4,7 @@
 
 #include "platform/fonts/internal/symbol_tables.h"
 
-namespace fonts {
+namespace fonts::internal {
 
 // The tables are compiled into the program (a resource is memory, so reading cannot block).
 std::string SymbolTableText() {
@@ -14,4 +14,4 @@ std::string SymbolTableText() {
   return std::string(text.constData(), size_t(text.size()));
 }
 
-}  // namespace fonts
+}  // namespace fonts::internal

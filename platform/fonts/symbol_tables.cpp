@@ -7,7 +7,7 @@
 
 #include "platform/fonts/internal/face_table.h"
 
-namespace fonts {
+namespace fonts::internal {
 
 namespace {
 
@@ -67,4 +67,4 @@ char32_t SymbolToUnicode(SymbolFace face, uint8_t code) {
   return tables[size_t(face)][code];
 }
 
-}  // namespace fonts
+}  // namespace fonts::internal

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace fonts {
+namespace fonts::internal {
 
 enum class SymbolFace : uint8_t { kSymbol, kWingdings, kWingdings2, kWingdings3, kWebdings };
 inline constexpr int kSymbolFaceCount = 5;
@@ -23,4 +23,4 @@ char32_t SymbolToUnicode(SymbolFace face, uint8_t code);
 // Windows.
 std::string SymbolTableText();
 
-}  // namespace fonts
+}  // namespace fonts::internal

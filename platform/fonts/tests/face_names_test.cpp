@@ -10,14 +10,14 @@
 namespace {
 
 TEST(FaceTable, EveryFaceServesItsOwnSetAndSymbolFacesHaveTables) {
-  for (const fonts::FaceEntry& face : fonts::Faces()) {
+  for (const fonts::internal::FaceEntry& face : fonts::internal::Faces()) {
     SCOPED_TRACE(std::string(face.name));
-    EXPECT_NE(face.charsets[0], fonts::kNoSet);
+    EXPECT_NE(face.charsets[0], fonts::internal::kNoSet);
     EXPECT_TRUE(face.Serves(face.charsets[0]));
-    EXPECT_EQ(face.symbol.has_value(), face.charsets[0] == fonts::kSymbolSet);
+    EXPECT_EQ(face.symbol.has_value(), face.charsets[0] == fonts::internal::kSymbolSet);
     EXPECT_TRUE(face.codeStandIn.empty() || face.symbol);
     EXPECT_TRUE(face.standIn.empty() || !face.symbol);
-    EXPECT_EQ(fonts::FindFace(face.name), &face);  // each name once
+    EXPECT_EQ(fonts::internal::FindFace(face.name), &face);  // each name once
   }
 }
 
@@ -33,22 +33,23 @@ TEST(FaceTable, NamesMatchWithoutRegardToLetterCaseFullWidthLettersIncluded) {
                         {"Wingdings", "Wingdings 2", false},
                         {"", "", true}};
   for (const Case& c : cases) {
-    EXPECT_EQ(fonts::SameFaceName(c.a, c.b), c.same) << c.a << " / " << c.b;
-    EXPECT_EQ(fonts::FaceNameKey(c.a) == fonts::FaceNameKey(c.b), c.same) << c.a << " / " << c.b;
+    EXPECT_EQ(fonts::internal::SameFaceName(c.a, c.b), c.same) << c.a << " / " << c.b;
+    EXPECT_EQ(fonts::internal::FaceNameKey(c.a) == fonts::internal::FaceNameKey(c.b), c.same)
+        << c.a << " / " << c.b;
   }
-  const fonts::FaceEntry* gothic = fonts::FindFace("ｍｓ ｐゴシック");
+  const fonts::internal::FaceEntry* gothic = fonts::internal::FindFace("ｍｓ ｐゴシック");
   ASSERT_NE(gothic, nullptr);
   EXPECT_EQ(gothic->name, "ＭＳ Ｐゴシック");
-  EXPECT_EQ(fonts::FindFace("No Such Face"), nullptr);
-  fonts::SymbolFace symbol = fonts::SymbolFace::kSymbol;
-  EXPECT_TRUE(fonts::SymbolFaceByName("webDINGS", &symbol));
-  EXPECT_EQ(symbol, fonts::SymbolFace::kWebdings);
-  EXPECT_FALSE(fonts::SymbolFaceByName("Arial", &symbol));
+  EXPECT_EQ(fonts::internal::FindFace("No Such Face"), nullptr);
+  fonts::internal::SymbolFace symbol = fonts::internal::SymbolFace::kSymbol;
+  EXPECT_TRUE(fonts::internal::SymbolFaceByName("webDINGS", &symbol));
+  EXPECT_EQ(symbol, fonts::internal::SymbolFace::kWebdings);
+  EXPECT_FALSE(fonts::internal::SymbolFaceByName("Arial", &symbol));
 }
 
 TEST(FaceTable, TheJapaneseFacesLineIsTheirEm) {
   for (std::string_view name : {"ＭＳ Ｐゴシック", "ＭＳ ゴシック", "MS PGothic", "MS Gothic"}) {
-    const fonts::FaceEntry* face = fonts::FindFace(name);
+    const fonts::internal::FaceEntry* face = fonts::internal::FindFace(name);
     ASSERT_NE(face, nullptr) << name;
     EXPECT_TRUE(face->real.Known());
     EXPECT_EQ(face->real.ascent + face->real.descent, face->real.unitsPerEm) << name;
@@ -56,13 +57,19 @@ TEST(FaceTable, TheJapaneseFacesLineIsTheirEm) {
 }
 
 TEST(SymbolTables, AreCompiledIntoTheProgram) {
-  EXPECT_EQ(fonts::SymbolToUnicode(fonts::SymbolFace::kWingdings, 0x4A), U'\u263A');
-  EXPECT_EQ(fonts::SymbolToUnicode(fonts::SymbolFace::kSymbol, 0x61), U'\u03B1');
+  EXPECT_EQ(fonts::internal::SymbolToUnicode(fonts::internal::SymbolFace::kWingdings, 0x4A),
+            U'\u263A');
+  EXPECT_EQ(fonts::internal::SymbolToUnicode(fonts::internal::SymbolFace::kSymbol, 0x61),
+            U'\u03B1');
   // No Unicode character is Wingdings' last code; a look-alike stands in.
-  EXPECT_EQ(fonts::SymbolToUnicode(fonts::SymbolFace::kWingdings, 0xFF), U'\u229E');
+  EXPECT_EQ(fonts::internal::SymbolToUnicode(fonts::internal::SymbolFace::kWingdings, 0xFF),
+            U'\u229E');
   int mapped = 0;
   for (int code = 0x20; code <= 0xFF; ++code)
-    mapped += fonts::SymbolToUnicode(fonts::SymbolFace::kWebdings, uint8_t(code)) != 0 ? 1 : 0;
+    mapped +=
+        fonts::internal::SymbolToUnicode(fonts::internal::SymbolFace::kWebdings, uint8_t(code)) != 0
+            ? 1
+            : 0;
   EXPECT_GT(mapped, 200);
 }
 

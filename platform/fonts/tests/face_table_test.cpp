@@ -48,13 +48,14 @@ Substitutions ReadSubstitutionFile() {
 TEST(FaceTable, TheSubstitutionFileSaysWhatTheTableSays) {
   const Substitutions rules = ReadSubstitutionFile();
   ASSERT_FALSE(rules.empty());
-  for (const fonts::FaceEntry& face : fonts::Faces()) {
+  for (const fonts::internal::FaceEntry& face : fonts::internal::Faces()) {
     const std::string name(face.name);
     SCOPED_TRACE(name);
     std::vector<std::string> expected;
     if (face.symbol) {
       if (!face.codeStandIn.empty()) expected.emplace_back(face.codeStandIn);
-      for (std::string_view family : fonts::kSymbolFamilies) expected.emplace_back(family);
+      for (std::string_view family : fonts::internal::kSymbolFamilies)
+        expected.emplace_back(family);
     } else if (!face.standIn.empty()) {
       expected.emplace_back(face.standIn);
     }
@@ -67,7 +68,7 @@ TEST(FaceTable, TheSubstitutionFileSaysWhatTheTableSays) {
     EXPECT_EQ(rule->second, expected);
   }
   for (const auto& [tested, families] : rules) {
-    EXPECT_NE(fonts::FindFace(tested), nullptr) << tested << " is not in the face table";
+    EXPECT_NE(fonts::internal::FindFace(tested), nullptr) << tested << " is not in the face table";
   }
 }
 

@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-namespace fonts {
+namespace fonts::internal {
 
 namespace {
 
@@ -41,4 +41,4 @@ std::string FaceNameKey(std::string_view name) {
   return Utf8(length == size ? folded : wide);
 }
 
-}  // namespace fonts
+}  // namespace fonts::internal

@@ -25,7 +25,7 @@ class WindowsGlyphStore;
 // A symbol face the system does not have is drawn through its code table, each code's
 // character taken from the first of a few Unicode faces that has it.
 struct SymbolTablePath {
-  fonts::SymbolFace face = fonts::SymbolFace::kSymbol;
+  fonts::internal::SymbolFace face = fonts::internal::SymbolFace::kSymbol;
   std::vector<::HFONT> families;  // same size and style; deleted with the font
   std::vector<std::string> familyNames;
 };

@@ -34,7 +34,7 @@ constexpr std::array<std::string_view, 5> kUnicodeSymbolFamilies = {
   ::HFONT font = ::CreateFontIndirectW(&wanted);
   if (font == nullptr) return nullptr;
   ::HGDIOBJ before = ::SelectObject(dc, font);
-  const bool present = fonts::SameFaceName(RealizedFaceName(dc), family);
+  const bool present = fonts::internal::SameFaceName(RealizedFaceName(dc), family);
   ::SelectObject(dc, before);
   if (present) return font;
   ::DeleteObject(font);
@@ -46,10 +46,11 @@ constexpr std::array<std::string_view, 5> kUnicodeSymbolFamilies = {
 std::shared_ptr<SymbolTablePath> TablePathOf(::HDC dc, FontState& font) {
   if (font.tablePath) return *font.tablePath;
   font.tablePath = std::shared_ptr<SymbolTablePath>();
-  fonts::SymbolFace face;
-  if (font.record.lfCharSet != SYMBOL_CHARSET || !fonts::SymbolFaceByName(font.faceAsked, &face))
+  fonts::internal::SymbolFace face;
+  if (font.record.lfCharSet != SYMBOL_CHARSET ||
+      !fonts::internal::SymbolFaceByName(font.faceAsked, &face))
     return nullptr;
-  if (fonts::SameFaceName(RealizedFaceName(dc), font.faceAsked)) return nullptr;
+  if (fonts::internal::SameFaceName(RealizedFaceName(dc), font.faceAsked)) return nullptr;
   auto path = std::make_shared<SymbolTablePath>();
   path->face = face;
   for (std::string_view family : kUnicodeSymbolFamilies) {

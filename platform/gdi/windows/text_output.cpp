@@ -112,7 +112,7 @@ std::vector<std::string> ByteUnits(int codePage, const uint8_t* bytes, size_t co
 
 // Draws (or only measures) one code through the table; returns its advance.
 int DrawTableCode(const Run& run, int x, int y, uint8_t code, bool draw, DrawnGlyph* glyph) {
-  const char32_t character = fonts::SymbolToUnicode(run.table->face, code);
+  const char32_t character = fonts::internal::SymbolToUnicode(run.table->face, code);
   size_t family = 0;
   while (family < run.table->families.size()) {
     ::HGDIOBJ before = ::SelectObject(run.dc, run.table->families[family]);

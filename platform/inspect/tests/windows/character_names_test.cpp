@@ -49,9 +49,10 @@ TEST(CharacterNames, EveryCharacterOfTheCodePagesHasOne) {
 
 TEST(CharacterNames, EveryCharacterOfTheSymbolTablesHasOne) {
   std::set<char32_t> characters;
-  for (int face = 0; face < fonts::kSymbolFaceCount; ++face) {
+  for (int face = 0; face < fonts::internal::kSymbolFaceCount; ++face) {
     for (int code = 0x20; code <= 0xFF; ++code) {
-      const char32_t c = fonts::SymbolToUnicode(fonts::SymbolFace(face), uint8_t(code));
+      const char32_t c =
+          fonts::internal::SymbolToUnicode(fonts::internal::SymbolFace(face), uint8_t(code));
       if (c != 0) characters.insert(c);
     }
   }
