@@ -4,7 +4,7 @@
 # file of the default build (build/, configured and built first: some sources include headers
 # the build generates), the headers they include with them.
 source "$(dirname "$0")/common.sh"
-install_missing_packages
+install_missing_packages build test
 configure_and_build default >/dev/null
 cd "$repo_root"
 folders='bytelab|samplepage|charsetgrid|plaingrid|symbolgrid|core|platform|tests|bench|fuzz|icons'

@@ -2,17 +2,24 @@
 set -euo pipefail
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+as_root() { "$repo_root/scripts/as-root" "$@"; }
+
+# package_list NAME: the file of the list NAME (build, test, tools or windows).
+package_list() {
+  case "$1" in
+    build) echo "$repo_root/scripts/debian-packages.txt" ;;
+    *) echo "$repo_root/scripts/debian-packages-$1.txt" ;;
+  esac
 }
 
-# install_missing_packages [LIST...]: the packages of scripts/debian-packages.txt, or of the
-# lists named (scripts/LIST).
+# install_missing_packages LIST...: the packages of those lists (build, test, tools, windows)
+# that are not installed yet, installed with apt-get.
 install_missing_packages() {
-  local wanted missing=() pkg lists=("$@")
-  [ ${#lists[@]} -eq 0 ] && lists=(debian-packages.txt)
-  wanted=$(cd "$repo_root/scripts" && grep -hvE '^\s*(#|$)' "${lists[@]}")
-  for pkg in $wanted; do
+  local wanted=() missing=() pkg list
+  for list in "$@"; do
+    while read -r pkg; do wanted+=("$pkg"); done < <(grep -vE '^\s*(#|$)' "$(package_list "$list")")
+  done
+  for pkg in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

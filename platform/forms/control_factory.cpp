@@ -9,6 +9,7 @@
 
 #include "platform/forms/internal/forms_internal.h"
 #include "platform/forms/internal/surface_observer.h"
+#include "platform/forms/internal/text_box_widget.h"
 #include "platform/forms/internal/widgets.h"
 
 namespace forms::internal {
@@ -82,7 +83,7 @@ void KeepLongTextsResponsive(QPlainTextEdit* box) {
 }
 
 QWidget* MakeTextBox(Form::Impl& form, const Control::Impl& impl, QWidget* parent) {
-  auto* box = new QPlainTextEdit(parent);
+  auto* box = new TextBoxWidget(parent);
   FillWith(box, impl.backColor, QPalette::Base);
   box->setTabChangesFocus(true);  // Tab moves on, as in the runtime's text boxes
   // Lines wrap at the edge, so there is nothing to scroll sideways (a trailing space would

@@ -1,6 +1,7 @@
 #include "platform/gdi/internal/face_name.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -21,6 +22,18 @@ std::string FaceNameBytes(std::string_view utf8Face, size_t maxBytes) {
     bytes += more;
   }
   return bytes;
+}
+
+std::string FaceNameOf(const LOGFONTA& record) {
+  const int codePage = codepage::SystemCodePage();
+  const auto* bytes = reinterpret_cast<const uint8_t*>(record.lfFaceName);
+  size_t length = strnlen(record.lfFaceName, LF_FACESIZE - 1);
+  for (size_t i = 0; i < length; ++i) {
+    if (!codepage::IsLeadByte(codePage, bytes[i])) continue;
+    if (i + 1 == length) length = i;  // a lead byte without its trail byte
+    ++i;
+  }
+  return codepage::Utf32ToUtf8(codepage::BytesToUnicode(codePage, bytes, length));
 }
 
 }  // namespace internal

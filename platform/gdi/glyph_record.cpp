@@ -285,9 +285,14 @@ class GlyphRecordStore {
     glyph.faceAsked = font.faceAsked;
     glyph.charset = realization.Face().charset;
     glyph.symbolFace = IsSymbolKind(realization);
+    glyph.weight = realization.Style().weight;
+    glyph.italic = realization.Style().italic;
+    glyph.underline = realization.Style().underline;
+    glyph.strikeOut = realization.Style().strikeOut;
+    glyph.em = entry.em;
     const GlyphFont& drew = realization.Font(entry.slot);
     glyph.family = FamilyName(drew.raw);
-    glyph.style = drew.raw.styleName().toStdString();
+    glyph.style = StyleName(drew.raw);
     if (drew.synthesizedBold) glyph.style += ", emboldened";
     if (drew.synthesizedItalic) glyph.style += ", slanted";
     return glyph;

@@ -422,10 +422,38 @@ Glyph Realization::LookUpSymbolCode(uint8_t code) const {
   return MissingGlyph();
 }
 
+namespace {
+
+// With no font file at all the toolkit answers every request with an engine that draws boxes
+// and has no family, and asking a raw font made from it for its family crashes the toolkit;
+// with any file installed, some real face always answers.
+bool AnyFontFileKnown() {
+  static const bool known = [] {
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    const bool any = set != nullptr && set->nfont > 0;
+    if (set != nullptr) FcFontSetDestroy(set);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return any;
+  }();
+  return known;
+}
+
+bool HasFamily(const QRawFont& font) { return font.isValid() && AnyFontFileKnown(); }
+
+}  // namespace
+
 std::string FamilyName(const QRawFont& font) {
+  if (!HasFamily(font)) return {};
   QString family = font.familyName();
   if (family.endsWith(u']') && family.contains(u" [")) family.truncate(family.lastIndexOf(u" ["));
   return family.toStdString();
+}
+
+std::string StyleName(const QRawFont& font) {
+  return HasFamily(font) ? font.styleName().toStdString() : std::string();
 }
 
 std::shared_ptr<const Realization> Realize(const LOGFONTA& record) {

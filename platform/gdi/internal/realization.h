@@ -96,7 +96,9 @@ class Realization {
 
 // A font file's family as fontconfig names it: Qt adds " [foundry]" where two foundries ship a
 // family of that name ("Standard Symbols PS [URW ]").
+// Both empty for a face that did not load.
 std::string FamilyName(const QRawFont& font);
+std::string StyleName(const QRawFont& font);  // "Bold", "Regular"
 
 // The shared realization of a record (from the cache, or made now).
 std::shared_ptr<const Realization> Realize(const LOGFONTA& record);
