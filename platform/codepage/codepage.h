@@ -42,10 +42,10 @@ bool IsLeadByte(int codePage, uint8_t byte);
 // Whether the code page has lead bytes at all (932 and 950).
 bool IsDoubleByteCodePage(int codePage);
 
-// Bytes -> characters, by the tables. Double-byte code pages read a lead byte and a trail byte
-// as one character. A byte sequence that is not valid gives the table's replacement character
-// (U+30FB in 932, "?" in 950 and 1252): a pair without a record is one; a lead byte at the end,
-// or before a byte that is no trail byte, is one, and that next byte is read on its own.
+// Bytes -> characters, by the tables. Double-byte code pages read a lead byte and the byte
+// after it, whatever it is but NUL, as one character: the table's, or its replacement character
+// (U+30FB in 932, "?" in 950) for a pair without a record. A lead byte at the end, or before
+// NUL, is one replacement character, and the NUL is read on its own.
 // kSymbol maps byte b to U+00bb unchanged (the caller's symbol table gives it meaning).
 std::u32string BytesToUnicode(int codePage, const uint8_t* bytes, size_t count);
 
@@ -63,8 +63,9 @@ uint32_t CodeOfCharacter(int codePage, char32_t character);
 // The runtime's Chr: the one-character UTF-8 string that `code` stands for in the system code
 // page (0-255, or a double-byte code, also as the negative value Asc gives). A lone lead byte
 // gives U+0000, as the real runtime does, and so does any code that is no whole character (a
-// code above 0xFF that is not a lead byte and a trail byte); a lead and trail byte without a
-// record give the table's replacement character, as the system reads them.
+// code above 0xFF whose high byte is no lead byte, or whose low byte is NUL); a lead byte and
+// any other byte without a record give the table's replacement character, as the system reads
+// them.
 // A code outside -32768..65535 gives the empty string.
 std::string Chr(int32_t code);
 // The runtime's Asc: the code of the first character of `text` in the system code page, as a

@@ -60,13 +60,12 @@ bool IsDoubleByteCodePage(int codePage) {
   return codePage != kSymbol && TableFor(codePage).IsDoubleByte();
 }
 
-// What MultiByteToWideChar does with the tables: a lead byte and a trail byte are one
-// character, the table's replacement character (U+30FB in 932, "?" in 950) when the pair has
-// no record. A lead byte that is not followed by a trail byte is an invalid sequence of its
-// own: it reads as one replacement character, and the byte after it, if any, is read afresh.
-// Windows validates the trail byte (IsDBCSLeadByteEx warns that MultiByteToWideChar may not
-// take a pair for what a lead byte starts), and reading the next byte afresh keeps a stray
-// lead byte from swallowing the line break or letter after it.
+// What MultiByteToWideChar does with the tables: each lead byte has a row of all 256 trail
+// values, so a lead byte and whatever byte follows it are one character, the table's
+// replacement character (U+30FB in 932, "?" in 950) when the pair has no record: 81 7F is one
+// U+30FB on Windows, not U+30FB and a DEL. Only NUL ends a pair early, as the end of the text
+// does: a lead byte before NUL or at the end is one replacement character of its own, and the
+// NUL is read as itself, so a NUL-terminated string never loses its terminator to a pair.
 std::u32string BytesToUnicode(int codePage, const uint8_t* bytes, size_t count) {
   std::u32string text;
   text.reserve(count);
@@ -79,7 +78,7 @@ std::u32string BytesToUnicode(int codePage, const uint8_t* bytes, size_t count) 
     const uint8_t byte = bytes[i];
     if (!table.IsLeadByte(byte)) {
       text += table.SingleByte(byte);
-    } else if (i + 1 < count && table.IsTrailByte(bytes[i + 1])) {
+    } else if (i + 1 < count && bytes[i + 1] != 0) {
       text += table.DoubleByte(byte, bytes[++i]);
     } else {
       text += table.invalidCharacter;

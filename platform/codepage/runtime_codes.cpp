@@ -12,12 +12,12 @@ using internal::CodePageTable;
 // The character a code stands for: a byte's, or a lead and trail byte's as the table reads
 // them (so the table's replacement character for a pair without a record). U+0000 when the
 // code is no whole character: a lone lead byte, or a code above 0xFF that is no lead byte
-// followed by a trail byte.
+// followed by a byte other than NUL.
 char32_t CharacterOfCode(const CodePageTable& table, uint16_t code) {
   const uint8_t high = uint8_t(code >> 8);
   const uint8_t low = uint8_t(code & 0xFF);
   if (code <= 0xFF) return table.IsLeadByte(low) ? U'\0' : table.SingleByte(low);
-  if (table.IsLeadByte(high) && table.IsTrailByte(low)) return table.DoubleByte(high, low);
+  if (table.IsLeadByte(high) && low != 0) return table.DoubleByte(high, low);
   return U'\0';
 }
 

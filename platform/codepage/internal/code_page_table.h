@@ -31,8 +31,6 @@ struct CodePageTable {
   static const CodePageTable* For(int codePage);
 
   bool IsLeadByte(uint8_t byte) const { return byteFlags[byte] & kLeadByteFlag; }
-  // A byte that has a record after at least one lead byte of this code page.
-  bool IsTrailByte(uint8_t byte) const { return byteFlags[byte] & kTrailByteFlag; }
   bool IsDoubleByte() const { return maxCharacterBytes == 2; }
   char16_t SingleByte(uint8_t byte) const { return singleBytes[byte]; }
   // Meaningful for a lead byte only; any other byte still reads inside the table.

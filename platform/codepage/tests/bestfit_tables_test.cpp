@@ -102,10 +102,11 @@ char32_t SingleOf(const BestFitTable& table, int byte) {
   return found == table.singleBytes.end() ? table.udef : found->second;
 }
 
-// The pair as MultiByteToWideChar reads it with these tables.
+// The pair as MultiByteToWideChar reads it with these tables: a lead byte takes any byte but
+// NUL, whether or not that byte has a record after some lead byte.
 std::u32string PairOf(const BestFitTable& table, int first, int second) {
   if (!table.lead[size_t(first)]) return {SingleOf(table, first), SingleOf(table, second)};
-  if (!table.trail[size_t(second)]) return {table.udef, SingleOf(table, second)};
+  if (second == 0) return {table.udef, U'\0'};
   const auto found = table.pairs.find(first << 8 | second);
   return {found == table.pairs.end() ? table.udef : found->second};
 }

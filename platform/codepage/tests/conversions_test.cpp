@@ -66,9 +66,16 @@ TEST(BytesToUnicodeTest, ReadsSingleBytesAndPairs) {
        U"\\\u0080\uF8F0\uFF61\uFF9F\uF8F1\uF8F2\uF8F3"},
       {932, {0x82, 0xA0, 0x41, 0x93, 0xFA}, U"\u3042A\u65E5"},  // "あA日"
       // Invalid sequences give the table's replacement character, U+30FB in 932.
-      {932, {0x41, 0x82}, U"A\u30FB"},         // lone lead byte at the end
-      {932, {0x82, 0x20, 0x41}, U"\u30FB A"},  // a byte that cannot follow a lead is read alone
-      {932, {0x81, 0x0D, 0x0A}, U"\u30FB\r\n"},
+      {932, {0x41, 0x82}, U"A\u30FB"},  // lone lead byte at the end
+      // A lead byte takes the next byte, whatever it is but NUL: one replacement character.
+      {932, {0x81, 0x7F}, U"\u30FB"},
+      {932, {0x82, 0x20, 0x41}, U"\u30FBA"},
+      {932, {0x81, 0x0D, 0x0A}, U"\u30FB\n"},
+      {932,
+       {0x81, 0x00, 0x41},
+       std::u32string(U"\u30FB\0A", 3)},  // NUL ends the pair and is read itself
+      {950, {0xA4, 0x7F, 0x41}, U"?A"},
+      {950, {0xA4, 0x00}, std::u32string(U"?\0", 2)},
       {932, {0x85, 0x41, 0x41}, U"\u30FBA"},  // unassigned pair: one character
       {932, {0xF0, 0x40}, U"\uE000"},         // user-defined area, as on Windows
       {950, {0xA4, 0x40, 0x41}, U"\u4E00A"},  // "一"

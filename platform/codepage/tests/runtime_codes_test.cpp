@@ -36,7 +36,8 @@ constexpr ChrCase kChrCases[] = {
     {0x82A0, 0x3042, U'\0'},  // "あ"; no double-byte codes in 1252
     {-32096, 0x3042, U'\0'},  // the same code as Asc gives it
     {0x8140, 0x3000, U'\0'}, {0x889F, 0x4E9C, U'\0'},
-    {0x8120, U'\0', U'\0'},   // 0x20 cannot follow a lead byte
+    {0x8120, 0x30FB, U'\0'},  // a lead byte takes any next byte: one replacement character
+    {0x817F, 0x30FB, U'\0'}, {0x8100, U'\0', U'\0'},  // but NUL ends it
     {0x8541, 0x30FB, U'\0'},  // a pair without a record: 932's replacement character
     {0x4142, U'\0', U'\0'},   // 0x41 is no lead byte
     {0xFFFF, U'\0', U'\0'},
