@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
 #include <string>
 
 #include "bytelab/Form1.h"
@@ -73,3 +75,31 @@ BENCHMARK(BM_TextBoxPaste_SpacedHex)
     ->Iterations(3);
 
 }  // namespace
+
+// A box left alone with its cursor blinking, for a second of wall time per iteration: the CPU
+// time it takes is what an idle program costs the machine, and must not grow with the text.
+// The offscreen platform does not blink a cursor the way a display does: run this one on an X
+// server (QT_QPA_PLATFORM=xcb) to see the blink's cost.
+void BM_TextBoxIdle_OneLine(benchmark::State& state) {
+  bytelab::Form1 form;
+  form.Load();
+  QPlainTextEdit* widget = HexBox();
+  if (widget == nullptr || !QTest::qWaitForWindowActive(widget->window())) {
+    state.SkipWithError("no hex box shown and active");
+    return;
+  }
+  form.Get<forms::TextBox>("TBox", 1).SetText(LineOf(state.range(0), Shape::OneWord).toStdString());
+  widget->setFocus();
+  widget->moveCursor(QTextCursor::End);
+  QTest::qWait(200);
+  for (auto _ : state) {
+    QEventLoop idle;
+    QTimer::singleShot(1000, &idle, &QEventLoop::quit);
+    idle.exec();
+  }
+}
+BENCHMARK(BM_TextBoxIdle_OneLine)
+    ->Arg(1024)
+    ->Arg(1048576)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
