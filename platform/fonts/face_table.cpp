@@ -1,9 +1,8 @@
 #include "platform/fonts/internal/face_table.h"
 
-#include <QString>
 #include <vector>
 
-namespace fonts {
+namespace fonts::internal {
 
 namespace {
 
@@ -45,10 +44,6 @@ constexpr FaceEntry kFaces[] = {
 
 std::span<const FaceEntry> Faces() { return kFaces; }
 
-std::string FaceNameKey(std::string_view name) {
-  return QString::fromUtf8(name.data(), qsizetype(name.size())).toCaseFolded().toStdString();
-}
-
 bool SameFaceName(std::string_view a, std::string_view b) {
   return FaceNameKey(a) == FaceNameKey(b);
 }
@@ -66,4 +61,4 @@ const FaceEntry* FindFace(std::string_view name) {
   return nullptr;
 }
 
-}  // namespace fonts
+}  // namespace fonts::internal

@@ -16,11 +16,11 @@ uint8_t StdFont::CharsetOfFace(const std::string& face) {
   // A page switches among a few face names over and over, and finding one in the table folds
   // its letters each time; the table is fixed, so its answers are kept (a bounded number).
   constexpr size_t kKeptAnswers = 64;
-  thread_local std::unordered_map<std::string, uint8_t> known;
+  static std::unordered_map<std::string, uint8_t> known;
   const auto found = known.find(face);
   if (found != known.end()) return found->second;
-  const fonts::FaceEntry* entry = fonts::FindFace(face);
-  const uint8_t charset = entry == nullptr ? fonts::kWesternSet : entry->charsets[0];
+  const fonts::internal::FaceEntry* entry = fonts::internal::FindFace(face);
+  const uint8_t charset = entry == nullptr ? fonts::internal::kWesternSet : entry->charsets[0];
   if (known.size() >= kKeptAnswers) known.clear();
   known.emplace(face, charset);
   return charset;

@@ -14,6 +14,12 @@ namespace {
 // Past this many characters a text breaks anywhere; below it a box wraps as the runtime's do.
 constexpr qsizetype kLongText = 4096;
 
+// The text on offer, or an empty string: a source may list text and then fail to give it.
+QString PlainTextOf(const QMimeData* source) {
+  if (source == nullptr || !source->hasText()) return {};
+  return source->text();
+}
+
 }  // namespace
 
 TextBoxWidget::TextBoxWidget(QWidget* parent) : QPlainTextEdit(parent) {
@@ -48,12 +54,17 @@ void TextBoxWidget::ShowText(const QString& text) {
   WrapFor(document()->characterCount());
 }
 
+bool TextBoxWidget::canInsertFromMimeData(const QMimeData* source) const {
+  return source != nullptr && source->hasText();
+}
+
 void TextBoxWidget::insertFromMimeData(const QMimeData* source) {
+  const QString text = PlainTextOf(source);
+  if (text.isEmpty()) return;
   // The selection the paste replaces may shorten the result; the bound errs on the long side,
   // and the change itself then corrects the mode on a text no longer than the limit.
-  const qsizetype pasted = source != nullptr && source->hasText() ? source->text().size() : 0;
-  WrapFor(document()->characterCount() + pasted);
-  QPlainTextEdit::insertFromMimeData(source);
+  WrapFor(document()->characterCount() + text.size());
+  insertPlainText(text);
 }
 
 void TextBoxWidget::WrapFor(qsizetype characters) {

@@ -60,11 +60,11 @@ const std::array<char32_t, 256>& SingleByteCharacters(int codePage) {
 }
 
 char32_t SymbolCharacter(const Realization& font, uint8_t code) {
-  if (font.face().kind == FaceKind::kInstalledSymbol) return char32_t(0xF000 + code);
-  return fonts::SymbolToUnicode(font.face().symbolFace, code);
+  if (font.Face().kind == FaceKind::kInstalledSymbol) return char32_t(0xF000 + code);
+  return fonts::internal::SymbolToUnicode(font.Face().symbolFace, code);
 }
 
-bool IsSymbolKind(const Realization& font) { return font.face().kind != FaceKind::kText; }
+bool IsSymbolKind(const Realization& font) { return font.Face().kind != FaceKind::kText; }
 
 }  // namespace
 
@@ -88,7 +88,7 @@ class GlyphRecordStore {
     // The grids make a font per cell, all realized alike: the handle is looked up only for a
     // realization not seen last.
     if (&realization != lastRealization_) font_ = FontIndex(context.Font());
-    const CellMetrics& metrics = realization.metrics();
+    const CellMetrics& metrics = realization.Metrics();
     cellHeight_ = metrics.height;
     em_ = uint16_t(std::clamp(int(metrics.em + 0.5), 1, 65535));
   }
@@ -129,7 +129,7 @@ class GlyphRecordStore {
     ++version_;
   }
 
-  uint64_t version() const { return version_; }
+  uint64_t Version() const { return version_; }
 
   std::vector<DrawnGlyph> Read() const {
     std::vector<DrawnGlyph> glyphs;
@@ -149,13 +149,13 @@ class GlyphRecordStore {
   static constexpr size_t kFirstBucketEntries = 16;
 
   uint32_t FontIndex(const FontObject& object) {
-    const Realization* realization = object.shared().get();
+    const Realization* realization = object.SharedRealization().get();
     if (realization == lastRealization_) return lastFont_;
     size_t i = fonts_.size();
     while (i > 0 && fonts_[i - 1].realization.get() != realization) --i;
     if (i == 0) {
       if (fonts_.size() >= kFontTableLimit) Compact();
-      fonts_.push_back({object.shared(), FaceNameOf(object.record())});
+      fonts_.push_back({object.SharedRealization(), FaceNameOf(object.Record())});
       i = fonts_.size();
     }
     lastRealization_ = realization;
@@ -283,11 +283,16 @@ class GlyphRecordStore {
     const RecordedFont& font = fonts_[entry.font];
     const Realization& realization = *font.realization;
     glyph.faceAsked = font.faceAsked;
-    glyph.charset = realization.face().charset;
+    glyph.charset = realization.Face().charset;
     glyph.symbolFace = IsSymbolKind(realization);
-    const GlyphFont& drew = realization.font(entry.slot);
+    glyph.weight = realization.Style().weight;
+    glyph.italic = realization.Style().italic;
+    glyph.underline = realization.Style().underline;
+    glyph.strikeOut = realization.Style().strikeOut;
+    glyph.em = entry.em;
+    const GlyphFont& drew = realization.Font(entry.slot);
     glyph.family = FamilyName(drew.raw);
-    glyph.style = drew.raw.styleName().toStdString();
+    glyph.style = StyleName(drew.raw);
     if (drew.synthesizedBold) glyph.style += ", emboldened";
     if (drew.synthesizedItalic) glyph.style += ", slanted";
     return glyph;
@@ -341,7 +346,7 @@ void RecordBytes(DeviceContext& context, int x, int y, const Realization& font,
                  const uint8_t* bytes, size_t count, std::span<const Glyph> glyphs) {
   GlyphRecordStore& store = StoreOf(context);
   store.BeginRun(context, font, x, y);
-  const int codePage = codepage::CodePageForCharset(font.face().charset);
+  const int codePage = codepage::CodePageForCharset(font.Face().charset);
   const bool pairs = !IsSymbolKind(font) && codepage::IsDoubleByteCodePage(codePage);
   const std::array<char32_t, 256>* singleBytes =
       IsSymbolKind(font) || pairs ? nullptr : &SingleByteCharacters(codePage);
@@ -418,7 +423,7 @@ std::vector<DrawnGlyph> GlyphRecord(HDC dc) {
 
 uint64_t GlyphRecordVersion(HDC dc) {
   DeviceContext* context = FindDC(dc);
-  return context == nullptr || !context->record ? 0 : context->record->version();
+  return context == nullptr || !context->record ? 0 : context->record->Version();
 }
 
 void ClearGlyphRecord(HDC dc) {

@@ -1,11 +1,17 @@
-// Platform-internal: the Qt widget behind a text box.
+// Platform-internal: the widget behind a text box.
 #pragma once
 
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QString>
 
 namespace forms::internal {
 
+// A multi-line text box that takes plain text only from a paste or a drop. Qt 6.4's own
+// insertion crashes on the data of a clipboard or selection that nobody owns (a fresh login,
+// or after the program that copied has exited), so the text is read here, and a source that
+// offers none inserts nothing.
+//
 // Lines wrap at word boundaries as in the runtime's text boxes. Qt lays out one unbroken run of
 // a megabyte (a pasted text with no spaces) in time that grows with the square of its length at
 // word boundaries, but in linear time when it may break anywhere; so a long text breaks
@@ -18,6 +24,7 @@ class TextBoxWidget : public QPlainTextEdit {
   void ShowText(const QString& text);
 
  protected:
+  bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
 
  private:
