@@ -196,7 +196,10 @@ TEST_F(PainterPixelTest, InkStaysInsideTheCellBox) {
       return core::Painter(core::kBytelabPainter)
           .DrawBytes(*surface, x, y, c.bytes.data(), int32_t(c.bytes.size()), false);
     }();
-    EXPECT_EQ(extent.height, kCellHeight);
+    // A cell height is met by the largest whole em whose cell fits, which may fall a pixel or
+    // two short of it (Courier New's stand-in has a cell of 31 at the em that fits in 32).
+    EXPECT_LE(extent.height, kCellHeight);
+    EXPECT_GE(extent.height, kCellHeight - 2);
     const QRect ink = InkBounds(Painted(core::kBytelabPainter, c.face, c.bytes, x, y), blank);
     EXPECT_FALSE(ink.isEmpty());
     EXPECT_TRUE(QRect(x, y, extent.width, extent.height).contains(ink))
