@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "bench/ratio_report.h"
-#include "platform/forms/application.h"
+#include "platform/app/application.h"
 
 namespace {
 

@@ -8,7 +8,7 @@ function(codepage_program name)
   codepage_public_headers(${name}_form Form1.h)
   target_link_libraries(${name}_form PUBLIC platform_forms ${ARG_LIBS})
   add_executable(${name} main.cpp)
-  target_link_libraries(${name} PRIVATE ${name}_form)
+  target_link_libraries(${name} PRIVATE ${name}_form platform_app)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
   # Compiled in: the window icon (with the form, so its tests see it too) and, in the program

@@ -1,4 +1,4 @@
-#include "platform/forms/application.h"
+#include "platform/app/application.h"
 #include "symbolgrid/Form1.h"
 
 int main(int argc, char** argv) { return forms::RunProgram<symbolgrid::Form1>(argc, argv); }

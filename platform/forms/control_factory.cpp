@@ -8,7 +8,7 @@
 #include <QTextDocument>
 
 #include "platform/forms/internal/forms_internal.h"
-#include "platform/forms/internal/surface_inspector.h"
+#include "platform/forms/internal/surface_observer.h"
 #include "platform/forms/internal/widgets.h"
 
 namespace forms::internal {
@@ -154,7 +154,7 @@ std::unique_ptr<Control> MakePicture(std::unique_ptr<Control::Impl> impl, const 
   ApplyFontSpec(box->Font(), design.font);
   auto* area = new PictureArea(*box, parent);
   Insides::Of(*box).widget = area;
-  InspectSurface(*area, *box, SurfaceWidget::kPictureBox);
+  AnnounceSurface(*area, *box, SurfaceWidget::kPictureBox);
   return box;
 }
 

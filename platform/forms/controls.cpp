@@ -11,6 +11,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/surface_observer.h"
 #include "platform/forms/internal/widgets.h"
 #include "platform/forms/runtime.h"
 #include "platform/gdi/internal/image_dc.h"
@@ -264,6 +265,7 @@ PictureBox::PictureBox(std::unique_ptr<Control::Impl> impl, int widthPixels, int
 
 void PictureBox::Changed() {
   if (Control::impl_->widget != nullptr) Control::impl_->widget->update();
+  internal::AnnounceRepaint(*this);
 }
 
 }  // namespace forms

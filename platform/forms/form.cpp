@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
@@ -13,10 +14,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "platform/forms/internal/accessible_names.h"
 #include "platform/forms/internal/forms_internal.h"
-#include "platform/forms/internal/surface_accessible.h"
-#include "platform/forms/internal/surface_inspector.h"
+#include "platform/forms/internal/surface_observer.h"
 #include "platform/forms/internal/widgets.h"
 
 namespace forms {
@@ -172,8 +171,6 @@ Form::Form(const FormSpec& design, std::span<const ControlSpec> controls)
   window->setWindowTitle(internal::ToQString(design.title));
   window->setObjectName(QStringLiteral("Form1"));
   SetIcon(*window, design.icon);
-  internal::InstallSurfaceAccessibility();
-  internal::InspectSurface(*window, *this, internal::SurfaceWidget::kWindow);
   internal::FormWindow& shown = *window;
   impl.window = std::move(window);
   impl.ApplyClientSize();
@@ -183,12 +180,12 @@ Form::Form(const FormSpec& design, std::span<const ControlSpec> controls)
   }
   impl.PlaceInContainers(controls);
   impl.ChainTabOrder(controls);
-  internal::NameControlsForScreenReaders(impl, controls);
   for (const auto& control : impl.controls) {
     if (control != nullptr && internal::Insides::Of(*control).widget != nullptr) {
       shown.WatchKeysOf(internal::Insides::Of(*control).widget);
     }
   }
+  internal::AnnounceSurface(shown, *this, internal::SurfaceWidget::kWindow);
 }
 
 Form::~Form() {
@@ -210,6 +207,7 @@ void Form::Impl::PlaceInContainers(std::span<const ControlSpec> specs) {
       if (container != nullptr && container != control) {
         made.widget->setParent(internal::Insides::Of(*container).widget);
         made.inFrame = true;
+        made.container = container;
         made.Place();
         made.widget->show();
       }
@@ -355,11 +353,23 @@ void Form::OnKeyPress(std::string_view name, KeyHandler handler) {
 }
 
 void Form::Changed() {
-  if (formImpl_ == nullptr || formImpl_->window == nullptr || formImpl_->repaintPending) return;
+  if (formImpl_ == nullptr || formImpl_->window == nullptr) return;
+  internal::AnnounceRepaint(*this);
+  if (formImpl_->repaintPending) return;
   QWidget& window = *formImpl_->window;
   window.update();
   // A hidden window ignores the request; it is painted whole when it is shown.
   formImpl_->repaintPending = window.isVisible() && window.updatesEnabled();
+}
+
+int internal::RunForm(Form& form) {
+  form.Load();
+  if (form.Ended()) return 0;
+  QEventLoop loop;
+  internal::Insides::FormOf(form).onEnded = [&loop] { loop.quit(); };
+  loop.exec();
+  internal::Insides::FormOf(form).onEnded = nullptr;
+  return 0;
 }
 
 }  // namespace forms

@@ -12,7 +12,6 @@
 #include "platform/forms/entity_names.h"
 #include "platform/forms/internal/forms_internal.h"
 #include "platform/forms/internal/surface_image.h"
-#include "platform/forms/internal/surface_record.h"
 #include "platform/forms/runtime.h"
 #include "platform/gdi/internal/glyph_record.h"
 #include "platform/gdi/internal/image_dc.h"
@@ -226,13 +225,7 @@ namespace internal {
 
 const QImage& SurfaceImage(const Surface& surface) { return Insides::SurfaceOf(surface).image; }
 
-SurfaceReading ReadingOf(const Surface& surface) {
-  return ReadSurface(gdi::internal::GlyphRecord(Insides::SurfaceOf(surface).dc));
-}
-
-uint64_t RecordVersionOf(const Surface& surface) {
-  return gdi::internal::GlyphRecordVersion(Insides::SurfaceOf(surface).dc);
-}
+gdi::HDC SurfaceDC(const Surface& surface) { return Insides::SurfaceOf(surface).dc; }
 
 const EntityNames* EntityNamesOf(const Surface& surface) {
   return Insides::SurfaceOf(surface).entityNames.get();

@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/internal/surface_record.h"
 #include "platform/forms/surface.h"
 #include "platform/gdi/gdi.h"
+#include "platform/inspect/internal/surface_record.h"
 
 namespace test_support {
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/forms/application.h"
+#include "platform/app/application.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

@@ -63,6 +63,7 @@ struct Control::Impl {
   ControlKind kind = ControlKind::CommandButton;
   Form* form = nullptr;
   bool inFrame = false;                              // positions of controls in frames stay twips
+  Control* container = nullptr;                      // the control it was placed in, if any
   int32_t left = 0, top = 0, width = 0, height = 0;  // twips, relative to the container
   std::string caption;
   StdFont font;

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/application.h"
 #include "platform/forms/form.h"
 #include "platform/forms/internal/forms_internal.h"
 #include "support/form_driver.h"

@@ -1,4 +1,4 @@
-#include "platform/forms/internal/glyph_description.h"
+#include "platform/inspect/internal/glyph_description.h"
 
 #include <unicode/uchar.h>
 

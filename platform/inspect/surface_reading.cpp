@@ -1,4 +1,4 @@
-#include "platform/forms/internal/surface_reading.h"
+#include "platform/inspect/internal/surface_reading.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
-#include "platform/forms/internal/glyph_description.h"
+#include "platform/inspect/internal/glyph_description.h"
 
 namespace forms::internal {
 

@@ -8,15 +8,14 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "platform/forms/internal/surface_reading.h"
+#include "platform/forms/internal/surface_image.h"
 #include "platform/forms/surface.h"
+#include "platform/inspect/internal/surface_reading.h"
 
 namespace forms::internal {
 
 SurfaceReading ReadingOf(const Surface& surface);
 uint64_t RecordVersionOf(const Surface& surface);
-// The program's entity names, if it has drawn with them here; else null.
-const EntityNames* EntityNamesOf(const Surface& surface);
 // The tooltip's lines for the glyph at `point` (surface pixels); empty where nothing is drawn.
 QStringList TooltipAt(const Surface& surface, QPoint point);
 QString DescriptionOf(const SurfaceReading& reading, size_t glyph);

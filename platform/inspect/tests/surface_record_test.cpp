@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/forms/entity_names.h"
-#include "platform/forms/internal/surface_record.h"
 #include "platform/forms/surface.h"
+#include "platform/inspect/internal/surface_record.h"
 #include "support/system_code_page_scope.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/forms/internal/surface_inspector.h"
+#include "platform/inspect/internal/surface_inspector.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -12,9 +12,9 @@
 #include <QMimeData>
 #include <QToolTip>
 
-#include "platform/forms/internal/glyph_description.h"
 #include "platform/forms/internal/surface_image.h"
-#include "platform/forms/internal/surface_record.h"
+#include "platform/inspect/internal/glyph_description.h"
+#include "platform/inspect/internal/surface_record.h"
 
 namespace forms::internal {
 

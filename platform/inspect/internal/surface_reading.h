@@ -46,7 +46,7 @@ std::string TextOfGlyphs(const SurfaceReading& reading, const std::vector<size_t
 // TextOf lays out the characters.
 std::string HexOf(const SurfaceReading& reading);
 // Each byte as "&name;" where `names` has one, else as the character it is in code page 1252.
-using EntityNames = std::array<std::string, 256>;
+using EntityNames = std::array<std::string, 256>;  // as the surfaces keep them
 std::string EntityTextOf(const SurfaceReading& reading, const EntityNames& names);
 
 // The glyph whose box holds the point, or -1.

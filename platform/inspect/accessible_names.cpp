@@ -1,4 +1,4 @@
-#include "platform/forms/internal/accessible_names.h"
+#include "platform/inspect/internal/accessible_names.h"
 
 #include <string>
 
@@ -40,11 +40,11 @@ std::string NameOf(Control& control, const Control* frame) {
 
 }  // namespace
 
-void NameControlsForScreenReaders(Form::Impl& form, std::span<const ControlSpec> specs) {
-  for (size_t row = 0; row < specs.size() && row < form.controls.size(); ++row) {
-    Control* control = form.controls[row].get();
+void NameControlsForScreenReaders(Form::Impl& form) {
+  for (const auto& made : form.controls) {
+    Control* control = made.get();
     if (control == nullptr || Insides::Of(*control).widget == nullptr) continue;
-    Control* container = form.FindControl(specs[row].container, specs[row].containerIndex);
+    const Control* container = Insides::Of(*control).container;
     const Control* frame =
         container != nullptr && container->Kind() == ControlKind::Frame ? container : nullptr;
     std::string name = NameOf(*control, frame);

@@ -1,4 +1,4 @@
-#include "platform/forms/internal/surface_accessible.h"
+#include "platform/inspect/internal/surface_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/forms/internal/surface_inspector.h"
-#include "platform/forms/internal/surface_record.h"
+#include "platform/inspect/internal/surface_inspector.h"
+#include "platform/inspect/internal/surface_record.h"
 
 namespace forms::internal {
 

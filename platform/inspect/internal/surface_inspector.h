@@ -4,14 +4,12 @@
 
 #include <QWidget>
 
+#include "platform/forms/internal/surface_observer.h"
 #include "platform/forms/surface.h"
 
 namespace forms::internal {
 
-enum class SurfaceWidget {
-  kWindow,      // the client area: the surface starts at the widget's top left
-  kPictureBox,  // the surface lies inside the widget's border, and Ctrl+C copies it
-};
+// A picture box's widget also copies it with Ctrl+C.
 
 // `widget` shows `surface`. Also makes the pair known to screen readers.
 void InspectSurface(QWidget& widget, Surface& surface, SurfaceWidget kind);

@@ -1,19 +1,19 @@
-#include "platform/forms/application.h"
+#include "platform/app/application.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
 
 #include <cstdio>
 
+#include "platform/app/internal/command_line.h"
+#include "platform/app/internal/display_check.h"
+#include "platform/app/internal/program_identity.h"
 #include "platform/fonts/font_setup.h"
 #include "platform/fonts/internal/stand_ins.h"
-#include "platform/forms/internal/command_line.h"
-#include "platform/forms/internal/display_check.h"
 #include "platform/forms/internal/forms_internal.h"
-#include "platform/forms/internal/program_identity.h"
+#include "platform/inspect/inspection.h"
 
 namespace forms {
 
@@ -79,20 +79,11 @@ Application::Application(int& argc, char** argv) {
   // The desktop finds the program's entry (its name and icon) under the id it is installed as.
   QGuiApplication::setDesktopFileName(program.id);
   UseClassicLook(impl_->application);
+  inspect::InstallInspection();
 }
 
 Application::~Application() { delete impl_; }
 
 int Application::Run(Form& form) { return internal::RunForm(form); }
-
-int internal::RunForm(Form& form) {
-  form.Load();
-  if (form.Ended()) return 0;
-  QEventLoop loop;
-  internal::Insides::FormOf(form).onEnded = [&loop] { loop.quit(); };
-  loop.exec();
-  internal::Insides::FormOf(form).onEnded = nullptr;
-  return 0;
-}
 
 }  // namespace forms

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "platform/forms/internal/program_identity.h"
+#include "platform/app/internal/program_identity.h"
 
 namespace forms::internal {
 

@@ -1,4 +1,4 @@
-#include "platform/forms/internal/command_line.h"
+#include "platform/app/internal/command_line.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -3,12 +3,10 @@
 // frame, "Bold ON" for an option button). Object names stay as they are, for tests.
 #pragma once
 
-#include <span>
-
 #include "platform/forms/form.h"
 
 namespace forms::internal {
 
-void NameControlsForScreenReaders(Form::Impl& form, std::span<const ControlSpec> specs);
+void NameControlsForScreenReaders(Form::Impl& form);
 
 }  // namespace forms::internal

@@ -1,4 +1,4 @@
-#include "platform/forms/internal/program_identity.h"
+#include "platform/app/internal/program_identity.h"
 
 #include <QDir>
 #include <QFile>

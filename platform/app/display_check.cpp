@@ -1,4 +1,4 @@
-#include "platform/forms/internal/display_check.h"
+#include "platform/app/internal/display_check.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>

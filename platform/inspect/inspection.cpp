@@ -1,0 +1,38 @@
+#include "platform/inspect/inspection.h"
+
+#include <QWidget>
+
+#include "platform/forms/form.h"
+#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/surface_observer.h"
+#include "platform/inspect/internal/accessible_names.h"
+#include "platform/inspect/internal/surface_accessible.h"
+#include "platform/inspect/internal/surface_inspector.h"
+
+namespace inspect {
+
+namespace {
+
+class Inspection : public forms::internal::SurfaceObserver {
+ public:
+  void SurfaceCreated(QWidget& widget, forms::Surface& surface,
+                      forms::internal::SurfaceWidget kind) override {
+    forms::internal::InspectSurface(widget, surface, kind);
+    // A window is announced with its controls built, so their names can come from it.
+    if (auto* form = dynamic_cast<forms::Form*>(&surface)) {
+      forms::internal::NameControlsForScreenReaders(forms::internal::Insides::FormOf(*form));
+    }
+  }
+  // Tooltips, copies and screen readers read the record when asked, so a repaint needs nothing.
+  void SurfaceRepainted(forms::Surface&) override {}
+};
+
+}  // namespace
+
+void InstallInspection() {
+  static Inspection inspection;
+  forms::internal::InstallSurfaceAccessibility();
+  forms::internal::ObserveSurfaces(&inspection);
+}
+
+}  // namespace inspect

@@ -1,0 +1,15 @@
+#include "platform/inspect/internal/surface_record.h"
+
+#include "platform/gdi/internal/glyph_record.h"
+
+namespace forms::internal {
+
+SurfaceReading ReadingOf(const Surface& surface) {
+  return ReadSurface(gdi::internal::GlyphRecord(SurfaceDC(surface)));
+}
+
+uint64_t RecordVersionOf(const Surface& surface) {
+  return gdi::internal::GlyphRecordVersion(SurfaceDC(surface));
+}
+
+}  // namespace forms::internal
