@@ -289,15 +289,17 @@ TEST_F(PainterPixelTest, EntityTextBeyondTheBufferIsCutAtOneThousandBytes) {
 
 TEST_F(PainterPixelTest, SurfaceFontFormDrawsWhatTheSurfacePrints) {
   // The surface's own output and the painter's surface-font form share the device context's
-  // font, so a byte and the character it stands for in that font come out alike.
-  const codepage::SystemCodePageScope system(932);
+  // font, so a byte and the character it stands for in that font come out alike. Print goes
+  // through the system code page, so é is printed on a Western system (932 would write "e").
   const struct {
     const char* face;
     uint8_t byte;
     const char* printed;
-  } cases[] = {{"Times New Roman", 0xE9, "\xC3\xA9"}, {"Wingdings", 0x4A, "J"}};
+    int codePage;
+  } cases[] = {{"Times New Roman", 0xE9, "\xC3\xA9", 1252}, {"Wingdings", 0x4A, "J", 932}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.face);
+    const codepage::SystemCodePageScope system(c.codePage);
     auto printedSurface = NewSurface(c.face);
     printedSurface->SetScaleMode(forms::ScaleMode::Pixels);
     printedSurface->Print(c.printed);
