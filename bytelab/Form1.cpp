@@ -13,30 +13,30 @@ namespace bytelab {
 namespace {
 
 using forms::ControlKind;
-using forms::ControlSpec;
-using forms::FontSpec;
+using forms::ControlRow;
+using forms::FontDesign;
 using forms::kDefaultColor;
 using forms::kNoIndex;
 
 constexpr gdi::COLORREF k3DLight = forms::SystemColor(gdi::COLOR_3DLIGHT);
-constexpr FontSpec kArial9{"Arial", 9.0f, 400, gdi::ANSI_CHARSET};
-constexpr FontSpec kArial975{"Arial", 9.75f, 400, gdi::ANSI_CHARSET};
-constexpr FontSpec kArial1125{"Arial", 11.25f, 400, gdi::ANSI_CHARSET};
-constexpr FontSpec kArial12{"Arial", 12.0f, 400, gdi::ANSI_CHARSET};
-constexpr FontSpec kCourier12{"Courier New", 12.0f, 400, gdi::ANSI_CHARSET};
-constexpr FontSpec kSansSerif1425{"Microsoft Sans Serif", 14.25f, 400, gdi::ANSI_CHARSET};
+constexpr FontDesign kArial9{"Arial", 9.0f, 400, gdi::ANSI_CHARSET};
+constexpr FontDesign kArial975{"Arial", 9.75f, 400, gdi::ANSI_CHARSET};
+constexpr FontDesign kArial1125{"Arial", 11.25f, 400, gdi::ANSI_CHARSET};
+constexpr FontDesign kArial12{"Arial", 12.0f, 400, gdi::ANSI_CHARSET};
+constexpr FontDesign kCourier12{"Courier New", 12.0f, 400, gdi::ANSI_CHARSET};
+constexpr FontDesign kSansSerif1425{"Microsoft Sans Serif", 14.25f, 400, gdi::ANSI_CHARSET};
 
-constexpr ControlKind kFrame = ControlKind::Frame;
-constexpr ControlKind kText = ControlKind::TextBox;
-constexpr ControlKind kButton = ControlKind::CommandButton;
-constexpr ControlKind kPicture = ControlKind::PictureBox;
-constexpr ControlKind kOption = ControlKind::OptionButton;
+constexpr ControlKind kFrame = ControlKind::kFrame;
+constexpr ControlKind kText = ControlKind::kTextBox;
+constexpr ControlKind kButton = ControlKind::kCommandButton;
+constexpr ControlKind kPicture = ControlKind::kPictureBox;
+constexpr ControlKind kOption = ControlKind::kOptionButton;
 
 // Frame1 leads the tab order so that its list box, the first control that takes the focus,
 // has it when the window opens. Text boxes, the list and the picture boxes keep their kinds'
 // own colours (the picture boxes the button face).
 // clang-format off
-constexpr std::array<ControlSpec, 23> kControls{{
+constexpr std::array<ControlRow, 23> kControls{{
   // name     kind                  index     container cidx      caption                  left  top   width height font           tab value  back
   {"Frame",   kFrame,               1,        "",       kNoIndex, "Input Byte Sequence",   285,  45,   7155, 1365, kArial975,      2,  false, k3DLight},
   {"TBox",    kText,                1,        "Frame",  1,        "",                      300,  240,  6735, 1005, kArial1125,     3,  false, kDefaultColor},
@@ -47,7 +47,7 @@ constexpr std::array<ControlSpec, 23> kControls{{
   {"cmdDo",   kButton,              2,        "",       kNoIndex, "Show this HTML Text",   2460, 4710, 2640, 540,  kArial12,       8,  false, k3DLight},
   {"pic",     kPicture,             2,        "",       kNoIndex, "",                      600,  5370, 6765, 600,  kSansSerif1425, 9,  false, kDefaultColor},
   {"Frame1",  kFrame,               kNoIndex, "",       kNoIndex, "  Select Font",         7605, 180,  2520, 3015, kArial9,        0,  false, k3DLight},
-  {"box",     ControlKind::ListBox, kNoIndex, "Frame1", kNoIndex, "",                      135,  255,  2250, 2610, kArial1125,     1,  false, kDefaultColor},
+  {"box",     ControlKind::kListBox, kNoIndex, "Frame1", kNoIndex, "",                      135,  255,  2250, 2610, kArial1125,     1,  false, kDefaultColor},
   {"Frame2",  kFrame,               0,        "",       kNoIndex, "Bold",                  7590, 3315, 2505, 555,  kArial9,        10, false, k3DLight},
   {"optY",    kOption,              0,        "Frame2", 0,        "ON",                    495,  240,  630,  240,  kArial975,      11, false, k3DLight},
   {"optN",    kOption,              0,        "Frame2", 0,        "OFF",                   1320, 240,  855,  255,  kArial975,      12, true,  k3DLight},
@@ -65,14 +65,14 @@ constexpr std::array<ControlSpec, 23> kControls{{
 // clang-format on
 
 // The window's own font writes nothing; it is part of the window as designed.
-const forms::FormSpec kWindow{
+const forms::FormDesign kWindow{
     .title = "bytelab",
     .clientWidth = 10200,
     .clientHeight = 6315,
-    .border = forms::BorderStyle::Sizable,
+    .border = forms::BorderStyle::kSizable,
     .backColor = k3DLight,
     .font = {"ＭＳ Ｐゴシック", 14.25f, 700, gdi::SHIFTJIS_CHARSET},
-    .icon = "bytelab.svg",
+    .icon = "bytelab",
 };
 
 constexpr std::array<std::string_view, 10> kFaces{
@@ -103,7 +103,7 @@ Form1::Form1() : Form(kWindow, kControls) {
 }
 
 void Form1::Form_Load() {
-  SetScaleMode(forms::ScaleMode::Pixels);
+  SetScaleMode(forms::ScaleMode::kPixels);
   auto& box = Get<forms::ListBox>("box");
   for (std::string_view face : kFaces) box.AddItem(face);
   Get<forms::TextBox>("TBox", kEntityHalf).SetText(kEntitySample);

@@ -10,25 +10,25 @@ namespace charsetgrid {
 namespace {
 
 using forms::ControlKind;
-using forms::ControlSpec;
-using forms::FontSpec;
+using forms::ControlRow;
+using forms::FontDesign;
 using forms::kNoIndex;
 
 constexpr gdi::COLORREF k3DLight = forms::SystemColor(gdi::COLOR_3DLIGHT);
-constexpr FontSpec kArial9{"Arial", 9.0f, 400, gdi::ANSI_CHARSET};
-constexpr FontSpec kArial975{"Arial", 9.75f, 400, gdi::ANSI_CHARSET};
-constexpr FontSpec kArial12{"Arial", 12.0f, 400, gdi::ANSI_CHARSET};
-constexpr FontSpec kGothic12{"ＭＳ Ｐゴシック", 12.0f, 400, gdi::SHIFTJIS_CHARSET};
+constexpr FontDesign kArial9{"Arial", 9.0f, 400, gdi::ANSI_CHARSET};
+constexpr FontDesign kArial975{"Arial", 9.75f, 400, gdi::ANSI_CHARSET};
+constexpr FontDesign kArial12{"Arial", 12.0f, 400, gdi::ANSI_CHARSET};
+constexpr FontDesign kGothic12{"ＭＳ Ｐゴシック", 12.0f, 400, gdi::SHIFTJIS_CHARSET};
 
-constexpr ControlKind kFrame = ControlKind::Frame;
-constexpr ControlKind kOption = ControlKind::OptionButton;
+constexpr ControlKind kFrame = ControlKind::kFrame;
+constexpr ControlKind kOption = ControlKind::kOptionButton;
 
 // clang-format off
-constexpr std::array<ControlSpec, 15> kControls{{
+constexpr std::array<ControlRow, 15> kControls{{
   // name      kind                       index     container  cidx      caption            left  top   width height font  tab value  back
   {"Frame1",   kFrame,                    kNoIndex, "",        kNoIndex, "  Select Font",   6915, 420,  2520, 2970, kArial975, 0, false, k3DLight},
-  {"Box",      ControlKind::ListBox,      kNoIndex, "Frame1",  kNoIndex, "",                150,  360,  2280, 2460, kGothic12, 1, false, forms::kDefaultColor},
-  {"Command1", ControlKind::CommandButton, kNoIndex, "",       kNoIndex, "END",             7575, 5550, 1170, 480,  kArial12,  2, false, k3DLight},
+  {"Box",      ControlKind::kListBox,      kNoIndex, "Frame1",  kNoIndex, "",                150,  360,  2280, 2460, kGothic12, 1, false, forms::kDefaultColor},
+  {"Command1", ControlKind::kCommandButton, kNoIndex, "",       kNoIndex, "END",             7575, 5550, 1170, 480,  kArial12,  2, false, k3DLight},
   {"Frame2",   kFrame,                    0,        "",        kNoIndex, "Bold",            6930, 3330, 2505, 555,  kArial9,   3, false, k3DLight},
   {"optY",     kOption,                   0,        "Frame2",  0,        "ON",              495,  240,  630,  240,  kArial975, 4, false, k3DLight},
   {"optN",     kOption,                   0,        "Frame2",  0,        "OFF",             1320, 240,  855,  255,  kArial975, 5, true,  k3DLight},
@@ -44,14 +44,14 @@ constexpr std::array<ControlSpec, 15> kControls{{
 }};
 // clang-format on
 
-const forms::FormSpec kWindow{
+const forms::FormDesign kWindow{
     .title = "charsetgrid",
     .clientWidth = 9630,
     .clientHeight = 6105,
-    .border = forms::BorderStyle::FixedSingle,
+    .border = forms::BorderStyle::kFixedSingle,
     .backColor = gdi::RGB(255, 255, 255),
     .font = {"Arial", 14.25f, 400, gdi::ANSI_CHARSET},
-    .icon = "charsetgrid.svg",
+    .icon = "charsetgrid",
 };
 
 constexpr std::array<const char*, 10> kFaces{
@@ -72,7 +72,7 @@ Form1::Form1() : Form(kWindow, kControls) {
 }
 
 void Form1::Form_Load() {
-  SetScaleMode(forms::ScaleMode::Pixels);
+  SetScaleMode(forms::ScaleMode::kPixels);
   GridFontSize = FontSize();
   auto& box = Get<forms::ListBox>("Box");
   for (const char* face : kFaces) box.AddItem(face);

@@ -2,13 +2,20 @@
 // character set is stated, with four style switches.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/painter.h"
 #include "platform/forms/form.h"
 
 namespace charsetgrid {
+
+// The painter builds its font from the window's; these faces get charset 2, any other 0.
+inline constexpr std::array<std::string_view, 5> kSymbolFaces = {"Symbol", "Webdings", "Wingdings",
+                                                                 "Wingdings 2", "Wingdings 3"};
+inline constexpr core::FontPolicy kFontPolicy{true, kSymbolFaces};
 
 class Form1 : public forms::Form {
  public:
@@ -31,7 +38,7 @@ class Form1 : public forms::Form {
   void UseGridFont();
   bool SwitchOn(int16_t index);
 
-  const core::Painter painter_{core::kCharsetgridPainter};
+  const core::Painter painter_{kFontPolicy};
 };
 
 }  // namespace charsetgrid

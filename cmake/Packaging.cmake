@@ -1,6 +1,7 @@
 # `cpack -G DEB` in a build folder: codepage-demos_<version>_amd64.deb. The libraries it needs
 # are computed from the programs (dpkg-shlibdeps); what no linker sees is named here: the
-# toolkit's SVG plugin (the window icons) and the packages of the stand-in faces.
+# packages of the stand-in faces. The window icons are compiled in as PNGs, so no image plugin
+# is needed.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME codepage-demos)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -27,6 +28,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-liberation2, fonts-dejavu-core, fonts-ipafont-gothic, fonts-arphic-uming, fonts-symbola, fonts-noto-core, fonts-urw-base35")
 # The programs run on X11 through the toolkit's own plugin; on a Wayland session they also
-# run natively with this one.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# run natively with qt6-wayland. Their own words are Japanese under a Japanese locale, and with
+# qt6-translations-l10n so are the toolkit's (the text boxes' menus, the command-line parser's
+# lines).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 include(CPack)

@@ -1,6 +1,6 @@
 // A byte buffer of fixed capacity indexed from 1; element 0 is never written.
 //
-// Part core: the character-code logic the programs share. Uses the public headers of
+// Layer core: the character-code logic the programs share. Uses the public headers of
 // platform/codepage and platform/forms, nothing internal and no Qt.
 #pragma once
 

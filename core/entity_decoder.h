@@ -1,4 +1,4 @@
-// Part core: the character-code logic the programs share. Uses the public headers of
+// Layer core: the character-code logic the programs share. Uses the public headers of
 // platform/codepage and platform/forms, nothing internal and no Qt.
 #pragma once
 

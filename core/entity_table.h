@@ -1,6 +1,6 @@
 // Short names for the 128 upper codes of code page 1252, so text can spell them in ASCII.
 //
-// Part core: the character-code logic the programs share. Uses the public headers of
+// Layer core: the character-code logic the programs share. Uses the public headers of
 // platform/codepage and platform/forms, nothing internal and no Qt.
 #pragma once
 

@@ -16,16 +16,11 @@ namespace core {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kWingdingsFamily = {"Webdings", "Wingdings",
-                                                              "Wingdings 2", "Wingdings 3"};
-constexpr std::array<std::string_view, 5> kWingdingsAndSymbol = {"Symbol", "Webdings", "Wingdings",
-                                                                 "Wingdings 2", "Wingdings 3"};
-
 constexpr int32_t kEntityBufferBytes = 1000;
 
-uint8_t CharsetForFace(const PainterForm& form, const std::string& face) {
-  const bool symbol =
-      std::find(form.symbolFaces.begin(), form.symbolFaces.end(), face) != form.symbolFaces.end();
+uint8_t CharsetForFace(const FontPolicy& policy, const std::string& face) {
+  const bool symbol = std::find(policy.symbolFaces.begin(), policy.symbolFaces.end(), face) !=
+                      policy.symbolFaces.end();
   return symbol ? gdi::SYMBOL_CHARSET : gdi::ANSI_CHARSET;
 }
 
@@ -40,7 +35,7 @@ gdi::LONG CellHeightForPoints(float points) {
   return gdi::LONG(std::lround(std::clamp(height, kLowest, kHighest)));
 }
 
-gdi::LOGFONTA FontRequest(const PainterForm& form, const forms::StdFont& font) {
+gdi::LOGFONTA FontRequest(const FontPolicy& policy, const forms::StdFont& font) {
   constexpr gdi::BYTE kOn = 255;
   gdi::LOGFONTA request;
   request.lfHeight = CellHeightForPoints(font.Size());
@@ -48,7 +43,7 @@ gdi::LOGFONTA FontRequest(const PainterForm& form, const forms::StdFont& font) {
   request.lfItalic = font.Italic() ? kOn : 0;
   request.lfUnderline = font.Underline() ? kOn : 0;
   request.lfStrikeOut = font.Strikethrough() ? kOn : 0;
-  request.lfCharSet = CharsetForFace(form, font.Name());
+  request.lfCharSet = CharsetForFace(policy, font.Name());
   request.lfClipPrecision = gdi::CLIP_DFA_DISABLE;
   gdi::SetFaceName(request, font.Name());
   return request;
@@ -56,9 +51,9 @@ gdi::LOGFONTA FontRequest(const PainterForm& form, const forms::StdFont& font) {
 
 // Draws (when asked) and measures in whatever font the device context holds now.
 Extent DrawAndMeasure(gdi::HDC dc, int32_t x, int32_t y, const uint8_t* bytes, int32_t count,
-                      bool draw) {
+                      Paint paint) {
   const auto* text = reinterpret_cast<const char*>(bytes);
-  if (draw) gdi::TextOutA(dc, x, y, text, count);
+  if (paint == Paint::kDraw) gdi::TextOutA(dc, x, y, text, count);
   gdi::RECT rect;  // all zeros: DT_CALCRECT widens it to the text
   gdi::DrawTextA(dc, text, count, &rect, gdi::DT_CALCRECT);
   return {rect.right - rect.left, rect.bottom - rect.top};
@@ -66,12 +61,8 @@ Extent DrawAndMeasure(gdi::HDC dc, int32_t x, int32_t y, const uint8_t* bytes, i
 
 }  // namespace
 
-const PainterForm kBytelabPainter{true, kWingdingsFamily};
-const PainterForm kCharsetgridPainter{true, kWingdingsAndSymbol};
-const PainterForm kSamplepagePainter{false, {}};
-
 Extent Painter::DrawBytes(forms::DrawingSurface& surface, int32_t x, int32_t y,
-                          const uint8_t* bytes, int32_t count, bool draw) const {
+                          const uint8_t* bytes, int32_t count, Paint paint) const {
   // A negative count would read as "up to the NUL" to DrawTextA; there is nothing to draw.
   static constexpr uint8_t kNothing = 0;
   if (count < 0 || bytes == nullptr) {
@@ -80,14 +71,14 @@ Extent Painter::DrawBytes(forms::DrawingSurface& surface, int32_t x, int32_t y,
   }
   const gdi::HDC dc = surface.hDC();
   // The surface copies what it shows as entity text with the program's own names.
-  if (draw && table_ != nullptr) forms::UseEntityNames(surface, *table_);
-  if (!form_.buildsOwnFont) return DrawAndMeasure(dc, x, y, bytes, count, draw);
+  if (paint == Paint::kDraw && table_ != nullptr) forms::UseEntityNames(surface, *table_);
+  if (!policy_.buildsOwnFont) return DrawAndMeasure(dc, x, y, bytes, count, paint);
 
-  const gdi::LOGFONTA request = FontRequest(form_, surface.Font());
+  const gdi::LOGFONTA request = FontRequest(policy_, surface.Font());
   gdi::SetBkColor(dc, gdi::GetSysColor(gdi::COLOR_BTNFACE));
   const gdi::HFONT font = gdi::CreateFontIndirectA(&request);
   const gdi::HGDIOBJ previous = gdi::SelectObject(dc, font);
-  const Extent extent = DrawAndMeasure(dc, x, y, bytes, count, draw);
+  const Extent extent = DrawAndMeasure(dc, x, y, bytes, count, paint);
   // If the selection was refused, the surface's font stayed in place and is not ours to touch.
   if (previous != nullptr) gdi::SelectObject(dc, previous);
   gdi::DeleteObject(font);
@@ -96,7 +87,7 @@ Extent Painter::DrawBytes(forms::DrawingSurface& surface, int32_t x, int32_t y,
 
 void Painter::DrawBytesAdvance(forms::DrawingSurface& surface, int32_t& x, int32_t y,
                                const uint8_t* bytes, int32_t count) const {
-  const Extent extent = DrawBytes(surface, x, y, bytes, count, true);
+  const Extent extent = DrawBytes(surface, x, y, bytes, count, Paint::kDraw);
   // The pen stays put rather than wrap around at the edge of the coordinate range.
   const int64_t advanced = int64_t(x) + extent.width;
   x = int32_t(std::clamp<int64_t>(advanced, std::numeric_limits<int32_t>::min(),

@@ -10,31 +10,31 @@ namespace plaingrid {
 namespace {
 
 using forms::ControlKind;
-using forms::ControlSpec;
-using forms::FontSpec;
+using forms::ControlRow;
+using forms::FontDesign;
 using forms::kNoIndex;
 
-constexpr FontSpec kGothic12{"ＭＳ Ｐゴシック", 12.0f, 400, gdi::SHIFTJIS_CHARSET};
-constexpr FontSpec kArial1125{"Arial", 11.25f, 400, gdi::ANSI_CHARSET};
-constexpr FontSpec kArial12{"Arial", 12.0f, 400, gdi::ANSI_CHARSET};
+constexpr FontDesign kGothic12{"ＭＳ Ｐゴシック", 12.0f, 400, gdi::SHIFTJIS_CHARSET};
+constexpr FontDesign kArial1125{"Arial", 11.25f, 400, gdi::ANSI_CHARSET};
+constexpr FontDesign kArial12{"Arial", 12.0f, 400, gdi::ANSI_CHARSET};
 
 // clang-format off
-constexpr std::array<ControlSpec, 3> kControls{{
+constexpr std::array<ControlRow, 3> kControls{{
   // name      kind                        index     container cidx      caption           left  top   width height font        tab value  back
-  {"Frame1",   ControlKind::Frame,         kNoIndex, "",       kNoIndex, "  Select Font",  6165, 750,  2550, 3465, kArial1125, 0,  false, gdi::RGB(255, 255, 255)},
-  {"box",      ControlKind::ListBox,       kNoIndex, "Frame1", kNoIndex, "",               135,  360,  2280, 2940, kGothic12,  1,  false, forms::kDefaultColor},
-  {"Command1", ControlKind::CommandButton, kNoIndex, "",       kNoIndex, "END",            6765, 4410, 1170, 480,  kArial12,   2,  false, forms::SystemColor(gdi::COLOR_3DLIGHT)},
+  {"Frame1",   ControlKind::kFrame,         kNoIndex, "",       kNoIndex, "  Select Font",  6165, 750,  2550, 3465, kArial1125, 0,  false, gdi::RGB(255, 255, 255)},
+  {"box",      ControlKind::kListBox,       kNoIndex, "Frame1", kNoIndex, "",               135,  360,  2280, 2940, kGothic12,  1,  false, forms::kDefaultColor},
+  {"Command1", ControlKind::kCommandButton, kNoIndex, "",       kNoIndex, "END",            6765, 4410, 1170, 480,  kArial12,   2,  false, forms::SystemColor(gdi::COLOR_3DLIGHT)},
 }};
 // clang-format on
 
-const forms::FormSpec kWindow{
+const forms::FormDesign kWindow{
     .title = "plaingrid",
     .clientWidth = 8790,
     .clientHeight = 6105,
-    .border = forms::BorderStyle::FixedSingle,
+    .border = forms::BorderStyle::kFixedSingle,
     .backColor = gdi::RGB(255, 255, 255),
     .font = {"ＭＳ Ｐゴシック", 14.25f, 400, gdi::SHIFTJIS_CHARSET},
-    .icon = "plaingrid.svg",
+    .icon = "plaingrid",
 };
 
 constexpr std::array<const char*, 12> kFaces{"ＭＳ Ｐゴシック", "Microsoft Sans Serif",
@@ -57,7 +57,7 @@ constexpr float kLabelSize = 10;
 
 Form1::Form1() : Form(kWindow, kControls) {
   // The window is designed in pixels: the pen and the controls' Left are pixels from the start.
-  SetScaleMode(forms::ScaleMode::Pixels);
+  SetScaleMode(forms::ScaleMode::kPixels);
   OnClick("box", [this](int16_t) { box_Click(); });
   OnClick("Command1", [this](int16_t) { Command1_Click(); });
 }
@@ -76,7 +76,7 @@ void Form1::box_Click() {
   const std::string face = Get<forms::ListBox>("box").Text();
   const int32_t pitch = LayoutFor(face);
   const float cellSize = FontSize();
-  SetScaleMode(forms::ScaleMode::Pixels);
+  SetScaleMode(forms::ScaleMode::kPixels);
 
   for (int32_t c = 0; c <= 15; ++c) PrintLabel(float(44 + c * pitch), 10, c);
 

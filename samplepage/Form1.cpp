@@ -11,28 +11,28 @@ namespace samplepage {
 namespace {
 
 using forms::ControlKind;
-using forms::ControlSpec;
-using forms::FontSpec;
+using forms::ControlRow;
+using forms::FontDesign;
 using forms::kNoIndex;
 
 constexpr std::string_view kGothic = "ＭＳ Ｐゴシック";
-constexpr FontSpec kArial12{"Arial", 12.0f, 400, gdi::ANSI_CHARSET};
+constexpr FontDesign kArial12{"Arial", 12.0f, 400, gdi::ANSI_CHARSET};
 
 // clang-format off
-constexpr std::array<ControlSpec, 1> kControls{{
+constexpr std::array<ControlRow, 1> kControls{{
   // name    kind                        index     container cidx      caption left  top   width height font      tab value  back
-  {"cmdEnd", ControlKind::CommandButton, kNoIndex, "",       kNoIndex, "END",  7320, 5415, 1020, 495,   kArial12, 0,  false, forms::SystemColor(gdi::COLOR_3DLIGHT)},
+  {"cmdEnd", ControlKind::kCommandButton, kNoIndex, "",       kNoIndex, "END",  7320, 5415, 1020, 495,   kArial12, 0,  false, forms::SystemColor(gdi::COLOR_3DLIGHT)},
 }};
 // clang-format on
 
-const forms::FormSpec kWindow{
+const forms::FormDesign kWindow{
     .title = "samplepage",
     .clientWidth = 8805,
     .clientHeight = 6315,
-    .border = forms::BorderStyle::Sizable,
+    .border = forms::BorderStyle::kSizable,
     .backColor = forms::SystemColor(gdi::COLOR_3DLIGHT),
     .font = {kGothic, 15.75f, 400, gdi::SHIFTJIS_CHARSET},
-    .icon = "samplepage.svg",
+    .icon = "samplepage",
 };
 
 constexpr gdi::COLORREF kBlue = 0xFF0000;
@@ -79,7 +79,7 @@ Form1::Form1() : Form(kWindow, kControls) {
 }
 
 void Form1::Form_Load() {
-  SetScaleMode(forms::ScaleMode::Pixels);
+  SetScaleMode(forms::ScaleMode::kPixels);
   fntSize = FontSize();
   core::BuildEntityTable(table_);
   // The page is painted on a window that is already on the screen.

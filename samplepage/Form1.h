@@ -12,6 +12,10 @@
 
 namespace samplepage {
 
+// The painter draws in the font the window's device context holds, so the page's font
+// settings apply.
+inline constexpr core::FontPolicy kFontPolicy{false, {}};
+
 class Form1 : public forms::Form {
  public:
   Form1();
@@ -33,8 +37,7 @@ class Form1 : public forms::Form {
 
  private:
   core::EntityTable table_;
-  // Draws in the font the window's device context holds, so the page's font settings apply.
-  core::Painter painter_{core::kSamplepagePainter, &table_};
+  core::Painter painter_{kFontPolicy, &table_};
 };
 
 }  // namespace samplepage

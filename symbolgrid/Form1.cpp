@@ -8,27 +8,27 @@ namespace symbolgrid {
 namespace {
 
 using forms::ControlKind;
-using forms::ControlSpec;
+using forms::ControlRow;
 using forms::kNoIndex;
 
 constexpr gdi::COLORREF k3DLight = forms::SystemColor(gdi::COLOR_3DLIGHT);
 
 // clang-format off
-constexpr std::array<ControlSpec, 2> kControls{{
+constexpr std::array<ControlRow, 2> kControls{{
   // name      kind                        index     container cidx      caption  left  top   width height font                                              tab value  back
-  {"Command1", ControlKind::CommandButton, kNoIndex, "",       kNoIndex, "Start", 4335, 1485, 855,  600,  {"ＭＳ Ｐゴシック", 14.25f, 400, gdi::SHIFTJIS_CHARSET}, 0, false, k3DLight},
-  {"Command2", ControlKind::CommandButton, kNoIndex, "",       kNoIndex, "End",   4335, 2430, 840,  510,  {"Arial", 12.0f, 400, gdi::ANSI_CHARSET},              1, false, k3DLight},
+  {"Command1", ControlKind::kCommandButton, kNoIndex, "",       kNoIndex, "Start", 4335, 1485, 855,  600,  {"ＭＳ Ｐゴシック", 14.25f, 400, gdi::SHIFTJIS_CHARSET}, 0, false, k3DLight},
+  {"Command2", ControlKind::kCommandButton, kNoIndex, "",       kNoIndex, "End",   4335, 2430, 840,  510,  {"Arial", 12.0f, 400, gdi::ANSI_CHARSET},              1, false, k3DLight},
 }};
 // clang-format on
 
-const forms::FormSpec kWindow{
+const forms::FormDesign kWindow{
     .title = "symbolgrid",
     .clientWidth = 5565,
     .clientHeight = 7470,
-    .border = forms::BorderStyle::FixedSingle,
+    .border = forms::BorderStyle::kFixedSingle,
     .backColor = k3DLight,
     .font = {"Microsoft Sans Serif", 8.25f, 400, gdi::ANSI_CHARSET},  // writes no text of its own
-    .icon = "symbolgrid.svg",
+    .icon = "symbolgrid",
 };
 
 constexpr int32_t kFirstCode = 32;

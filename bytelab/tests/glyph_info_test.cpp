@@ -3,13 +3,18 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bytelab/tests/window_fixture.h"
 #include "support/surface_inspection.h"
 #include "support/system_code_page_scope.h"
+#include "support/translation_scope.h"
 
 namespace bytelab_tests {
 namespace {
@@ -77,6 +82,28 @@ TEST_F(BytelabGlyphs, TheMenuCopiesTextBytesAndEntityText) {
   test_support::ContextMenu(PicWidget(2), inside, "Copy picture");
   EXPECT_EQ(QApplication::clipboard()->image().size(),
             QSize(Pic(2).PixelWidth(), Pic(2).PixelHeight()));
+}
+
+// The toolkit's own words come in the same language: the text box's right-click menu.
+TEST_F(BytelabGlyphs, BothMenusSpeakJapaneseInAJapaneseLocale) {
+  Show(2);
+  const test_support::TranslationScope inJapanese("ja_JP");
+  EXPECT_EQ(test_support::ContextMenu(PicWidget(2), QPoint(20, 15)),
+            QStringList({"テキストをコピー", "バイトを 16 進数でコピー", "実体参照形式でコピー",
+                         "画像をコピー"}));
+  auto* box = qobject_cast<QPlainTextEdit*>(Widget("TBox(1)"));
+  ASSERT_NE(box, nullptr);
+  const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+  int entries = 0;
+  for (const QAction* action : menu->actions()) {
+    if (action->isSeparator()) continue;
+    ++entries;
+    const QString text = action->text();
+    EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](QChar c) {
+      return c.unicode() >= 0x3040;
+    })) << text.toStdString();
+  }
+  EXPECT_GE(entries, 5) << "undo, redo, cut, copy, paste, delete, select all";
 }
 
 TEST_F(BytelabGlyphs, CtrlCInAFocusedPictureCopiesItsText) {

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 #include "bytelab/tests/window_fixture.h"
 #include "support/form_driver.h"
@@ -58,6 +61,58 @@ TEST_F(BytelabWindow, TheFontListShowsAllTenFacesWithoutAScrollBar) {
   test_support::ExpectWholeEntries(form_->ControlNamed("box"), *list);
   EXPECT_FALSE(list->verticalScrollBar()->isVisible());
   EXPECT_EQ(list->indexAt(QPoint(1, list->viewport()->height() - 1)).row(), 9);
+}
+
+// Data on the clipboard that lists text but gives none, as when the program that copied has
+// exited between the listing and the paste.
+class OwnerGone : public QMimeData {
+ public:
+  QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+  bool hasFormat(const QString& format) const override { return formats().contains(format); }
+
+ protected:
+  QVariant retrieveData(const QString&, QMetaType) const override { return {}; }
+};
+
+struct PasteCase {
+  const char* label;
+  std::function<QMimeData*()> offered;
+  std::string pasted;
+};
+
+// Ctrl+V pastes plain text at the caret; with nothing to paste it leaves the box as it was
+// (Qt's own paste crashed on an empty clipboard).
+TEST_F(BytelabWindow, CtrlVPastesTextAndNothingFromAClipboardWithoutText) {
+  const PasteCase cases[] = {
+      {"an empty clipboard", [] { return new QMimeData; }, ""},
+      {"an owner that has gone", [] { return new OwnerGone; }, ""},
+      {"a picture only",
+       [] {
+         auto* data = new QMimeData;
+         data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+         return data;
+       },
+       ""},
+      {"plain text",
+       [] {
+         auto* data = new QMimeData;
+         data->setText(QStringLiteral("BF 43"));
+         return data;
+       },
+       "BF 43"},
+  };
+  auto* box = Widget("TBox(1)");
+  ASSERT_NE(box, nullptr);
+  for (const PasteCase& paste : cases) {
+    SCOPED_TRACE(paste.label);
+    TBox(1).SetText("");
+    QGuiApplication::clipboard()->setMimeData(paste.offered());
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(TBox(1).Text(), paste.pasted);
+  }
+  QGuiApplication::clipboard()->clear();
 }
 
 }  // namespace

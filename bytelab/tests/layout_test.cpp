@@ -69,7 +69,7 @@ TEST_F(BytelabWindow, WindowHasItsTitleClientSizeBorderAndColours) {
   EXPECT_EQ(form_->PixelHeight(), 6315 / kTwipsPerPixel);
   EXPECT_EQ(form_->Width(), 10200 + 2 * forms::kFrameSideTwips);
   EXPECT_EQ(window_->size(), QSize(680, 421));
-  EXPECT_EQ(form_->GetScaleMode(), forms::ScaleMode::Pixels);
+  EXPECT_EQ(form_->GetScaleMode(), forms::ScaleMode::kPixels);
   EXPECT_EQ(form_->Font().Name(), "ＭＳ Ｐゴシック");
   EXPECT_FLOAT_EQ(form_->Font().Size(), 14.25f);
   EXPECT_EQ(form_->Font().Weight(), 700);

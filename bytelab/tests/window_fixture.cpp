@@ -74,7 +74,7 @@ QImage BytelabWindow::Expected(int16_t half, const Bytes& bytes, const Style& st
   surface.Font().SetStrikethrough(style.strikethrough);
   surface.Cls();
   int32_t x = 0;
-  core::Painter(core::kBytelabPainter)
+  core::Painter(bytelab::kFontPolicy)
       .DrawBytesAdvance(surface, x, 5, bytes.data(), int32_t(bytes.size()));
   return forms::internal::SurfaceImage(surface).convertToFormat(QImage::Format_RGB32);
 }

@@ -46,7 +46,7 @@ QImage InkOf(const QImage& picture, const QRect& area) {
 QImage Label(const std::string& text) {
   forms::Surface surface(80, 40);
   surface.SetBackColor(gdi::RGB(255, 255, 255));
-  surface.SetScaleMode(forms::ScaleMode::Pixels);
+  surface.SetScaleMode(forms::ScaleMode::kPixels);
   surface.SetFontName("Courier New");
   surface.SetFontSize(10);
   surface.Cls();
@@ -96,7 +96,7 @@ TEST_F(CharsetGrid, LooksLikeItsTable) {
   for (int i = 0; i < box.ListCount(); ++i) EXPECT_EQ(box.List(i), kFaces[size_t(i)]);
   EXPECT_EQ(box.ListIndex(), -1);
   EXPECT_FLOAT_EQ(form.GridFontSize, 14.25f);
-  EXPECT_EQ(form.GetScaleMode(), forms::ScaleMode::Pixels);
+  EXPECT_EQ(form.GetScaleMode(), forms::ScaleMode::kPixels);
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   EXPECT_TRUE(test_support::FindWidget(form, "Box")->hasFocus())
       << "the frame takes no focus, so the list has it";
@@ -162,11 +162,11 @@ QImage LoneCell(int width, int height, const char* face, bool underline, int32_t
                 uint8_t code) {
   forms::Surface surface(width, height);
   surface.SetBackColor(gdi::RGB(255, 255, 255));
-  surface.SetScaleMode(forms::ScaleMode::Pixels);
+  surface.SetScaleMode(forms::ScaleMode::kPixels);
   surface.SetFontName(face);
   surface.SetFontSize(14.25f);
   surface.SetFontUnderline(underline);
-  core::Painter(core::kCharsetgridPainter).DrawBytesAdvance(surface, x, y, &code, 1);
+  core::Painter(charsetgrid::kFontPolicy).DrawBytesAdvance(surface, x, y, &code, 1);
   return test_support::ClientPicture(surface);
 }
 

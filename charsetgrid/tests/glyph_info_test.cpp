@@ -12,6 +12,7 @@
 #include "support/screenshots.h"
 #include "support/surface_inspection.h"
 #include "support/system_code_page_scope.h"
+#include "support/translation_scope.h"
 
 namespace {
 
@@ -143,6 +144,48 @@ TEST_F(CharsetGridGlyphs, ScreenshotOfATooltip) {
   const QPoint centre = test_support::GlyphCentre(form, test_support::DrawnFrom("\xE9"));
   ASSERT_FALSE(TooltipLines(window, centre).empty());
   test_support::SaveScreenshot(test_support::WindowWithTooltip(window), "charsetgrid-tooltip");
+}
+
+// "Symbol, drawn with Symbola" as the Japanese tooltip words it.
+std::string InJapanese(const std::string& faceLine) {
+  const size_t drawn = faceLine.find(", drawn with ");
+  if (drawn == std::string::npos) return faceLine;
+  return faceLine.substr(0, drawn) + " (" + faceLine.substr(drawn + 13) + " で描画)";
+}
+
+// Under ja_JP our words are Japanese; the codes, U+ numbers and ICU's names stay as they are,
+// and the copies are the same. The user's language comes back with the scope's end.
+TEST_F(CharsetGridGlyphs, TooltipAndMenuSpeakJapaneseInAJapaneseLocale) {
+  Pick(kArialRow);
+  const QPoint onGrid(100, 100);
+  const Lines english = AtCell(0xE9);
+  test_support::ContextMenu(window, onGrid, "Copy text");
+  const std::string copiedInEnglish = test_support::ClipboardText();
+  Lines japanese;
+  QStringList entries;
+  {
+    const test_support::TranslationScope inJapanese("ja_JP");
+    japanese = AtCell(0xE9);
+    QApplication::clipboard()->clear();
+    entries = test_support::ContextMenu(window, onGrid, "テキストをコピー");
+  }
+  ASSERT_EQ(japanese.size(), 5u);
+  EXPECT_EQ(japanese[0], english[0]);
+  EXPECT_EQ(japanese[1], english[1]);
+  EXPECT_EQ(japanese[2], InJapanese(test_support::FaceLine("Arial", 0)));
+  EXPECT_EQ(japanese[3], "文字セット 0");
+  EXPECT_EQ(japanese[4], "コードページ 932 を通すと: なし (0xE9 は先行バイト)");
+  EXPECT_EQ(entries, QStringList({"テキストをコピー", "バイトを 16 進数でコピー", "画像をコピー"}));
+  EXPECT_EQ(test_support::ClipboardText(), copiedInEnglish);
+  EXPECT_EQ(AtCell(0xE9), english);
+
+  Pick(kSymbolRow);
+  const test_support::TranslationScope inJapanese("ja_JP");
+  const Lines symbol = AtCell(0x61);
+  ASSERT_EQ(symbol.size(), 5u);
+  EXPECT_EQ(symbol[2], InJapanese(test_support::FaceLine("Symbol", 2)));
+  EXPECT_NE(symbol[2], "Symbol") << "no real Symbol font is installed here";
+  EXPECT_EQ(symbol[4], "コードページ 932 を通すと: U+0061 a LATIN SMALL LETTER A");
 }
 
 }  // namespace

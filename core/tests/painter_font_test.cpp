@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/painter.h"
+#include "font_policies.h"
 #include "platform/codepage/codepage.h"
 #include "platform/forms/surface.h"
 #include "platform/gdi/gdi.h"
@@ -21,15 +22,15 @@ class PainterFontTest : public testing::Test {
  protected:
   // The record of one painter call on `surface`. The surface realizes its own font when its
   // settings change, so only what the painter call itself creates is looked at.
-  std::vector<gdi::LOGFONTA> RecordsOfOneCall(const core::PainterForm& form) {
+  std::vector<gdi::LOGFONTA> RecordsOfOneCall(const core::FontPolicy& form) {
     surface_.hDC();
     recorder_.Clear();
     const uint8_t bytes[] = {'A', 0xE9};
-    Painter(form).DrawBytes(surface_, 0, 0, bytes, 2, true);
+    Painter(form).DrawBytes(surface_, 0, 0, bytes, 2, core::Paint::kDraw);
     return recorder_.records();
   }
 
-  gdi::LOGFONTA RecordOfOneCall(const core::PainterForm& form) {
+  gdi::LOGFONTA RecordOfOneCall(const core::FontPolicy& form) {
     const std::vector<gdi::LOGFONTA> records = RecordsOfOneCall(form);
     EXPECT_EQ(records.size(), 1u);
     return records.empty() ? gdi::LOGFONTA{} : records.back();
@@ -40,7 +41,7 @@ class PainterFontTest : public testing::Test {
 };
 
 struct CharsetCase {
-  const core::PainterForm* form;
+  const core::FontPolicy* form;
   const char* formName;
   const char* face;
   uint8_t charset;
@@ -48,21 +49,21 @@ struct CharsetCase {
 
 TEST_F(PainterFontTest, ChoosesTheCharsetByExactFaceNameForEachForm) {
   const CharsetCase cases[] = {
-      {&core::kBytelabPainter, "bytelab", "Wingdings", 2},
-      {&core::kBytelabPainter, "bytelab", "Wingdings 2", 2},
-      {&core::kBytelabPainter, "bytelab", "Wingdings 3", 2},
-      {&core::kBytelabPainter, "bytelab", "Webdings", 2},
-      {&core::kBytelabPainter, "bytelab", "Symbol", 0},
-      {&core::kBytelabPainter, "bytelab", "Arial", 0},
-      {&core::kBytelabPainter, "bytelab", "wingdings", 0},
-      {&core::kBytelabPainter, "bytelab", "Wingdings ", 0},
-      {&core::kCharsetgridPainter, "charsetgrid", "Symbol", 2},
-      {&core::kCharsetgridPainter, "charsetgrid", "Wingdings", 2},
-      {&core::kCharsetgridPainter, "charsetgrid", "Wingdings 3", 2},
-      {&core::kCharsetgridPainter, "charsetgrid", "Webdings", 2},
-      {&core::kCharsetgridPainter, "charsetgrid", "symbol", 0},
-      {&core::kCharsetgridPainter, "charsetgrid", "wingdings", 0},
-      {&core::kCharsetgridPainter, "charsetgrid", "Times New Roman", 0},
+      {&core_test::kWingdingsInSymbolCharset, "bytelab", "Wingdings", 2},
+      {&core_test::kWingdingsInSymbolCharset, "bytelab", "Wingdings 2", 2},
+      {&core_test::kWingdingsInSymbolCharset, "bytelab", "Wingdings 3", 2},
+      {&core_test::kWingdingsInSymbolCharset, "bytelab", "Webdings", 2},
+      {&core_test::kWingdingsInSymbolCharset, "bytelab", "Symbol", 0},
+      {&core_test::kWingdingsInSymbolCharset, "bytelab", "Arial", 0},
+      {&core_test::kWingdingsInSymbolCharset, "bytelab", "wingdings", 0},
+      {&core_test::kWingdingsInSymbolCharset, "bytelab", "Wingdings ", 0},
+      {&core_test::kSymbolFacesInSymbolCharset, "charsetgrid", "Symbol", 2},
+      {&core_test::kSymbolFacesInSymbolCharset, "charsetgrid", "Wingdings", 2},
+      {&core_test::kSymbolFacesInSymbolCharset, "charsetgrid", "Wingdings 3", 2},
+      {&core_test::kSymbolFacesInSymbolCharset, "charsetgrid", "Webdings", 2},
+      {&core_test::kSymbolFacesInSymbolCharset, "charsetgrid", "symbol", 0},
+      {&core_test::kSymbolFacesInSymbolCharset, "charsetgrid", "wingdings", 0},
+      {&core_test::kSymbolFacesInSymbolCharset, "charsetgrid", "Times New Roman", 0},
   };
   for (const CharsetCase& c : cases) {
     SCOPED_TRACE(std::string(c.formName) + " / " + c.face);
@@ -79,7 +80,7 @@ TEST_F(PainterFontTest, CellHeightIsThePointSizeTimesOnePointSixRounded) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.points);
     surface_.SetFontSize(c.points);
-    EXPECT_EQ(RecordOfOneCall(core::kBytelabPainter).lfHeight, c.height);
+    EXPECT_EQ(RecordOfOneCall(core_test::kWingdingsInSymbolCharset).lfHeight, c.height);
   }
 }
 
@@ -87,7 +88,7 @@ TEST_F(PainterFontTest, PassesWeightAndStyleFlagsAndFixedFields) {
   surface_.SetFontName("Arial");
   surface_.Font().SetWeight(700);
   surface_.SetFontItalic(true);
-  const gdi::LOGFONTA italicBold = RecordOfOneCall(core::kCharsetgridPainter);
+  const gdi::LOGFONTA italicBold = RecordOfOneCall(core_test::kSymbolFacesInSymbolCharset);
   EXPECT_EQ(italicBold.lfWeight, 700);
   EXPECT_EQ(italicBold.lfItalic, 255);
   EXPECT_EQ(italicBold.lfUnderline, 0);
@@ -105,7 +106,7 @@ TEST_F(PainterFontTest, PassesWeightAndStyleFlagsAndFixedFields) {
   surface_.SetFontItalic(false);
   surface_.SetFontUnderline(true);
   surface_.Font().SetStrikethrough(true);
-  const gdi::LOGFONTA lined = RecordOfOneCall(core::kCharsetgridPainter);
+  const gdi::LOGFONTA lined = RecordOfOneCall(core_test::kSymbolFacesInSymbolCharset);
   EXPECT_EQ(lined.lfWeight, 400);
   EXPECT_EQ(lined.lfItalic, 0);
   EXPECT_EQ(lined.lfUnderline, 255);
@@ -135,7 +136,7 @@ TEST_F(PainterFontTest, FaceNameIsCutToThirtyOneBytesWithoutSplittingACharacter)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.face);
     surface_.SetFontName(c.face);
-    const gdi::LOGFONTA record = RecordOfOneCall(core::kBytelabPainter);
+    const gdi::LOGFONTA record = RecordOfOneCall(core_test::kWingdingsInSymbolCharset);
     ASSERT_LT(strnlen(record.lfFaceName, gdi::LF_FACESIZE), size_t(gdi::LF_FACESIZE));
     EXPECT_EQ(std::string(record.lfFaceName), c.expected);
   }
@@ -144,24 +145,25 @@ TEST_F(PainterFontTest, FaceNameIsCutToThirtyOneBytesWithoutSplittingACharacter)
 TEST_F(PainterFontTest, FaceNameTravelsInTheSystemCodePage) {
   const codepage::SystemCodePageScope western(1252);
   surface_.SetFontName("Caf\xC3\xA9");  // "Café"
-  EXPECT_EQ(std::string(RecordOfOneCall(core::kBytelabPainter).lfFaceName), "Caf\xE9");
+  EXPECT_EQ(std::string(RecordOfOneCall(core_test::kWingdingsInSymbolCharset).lfFaceName),
+            "Caf\xE9");
 }
 
 TEST_F(PainterFontTest, SurfaceFontFormCreatesNoFont) {
   surface_.SetFontName("Wingdings");
-  EXPECT_TRUE(RecordsOfOneCall(core::kSamplepagePainter).empty());
+  EXPECT_TRUE(RecordsOfOneCall(core_test::kSurfaceFont).empty());
 }
 
 struct CleanupCase {
-  const core::PainterForm* form;
+  const core::FontPolicy* form;
   const char* name;
   bool setsButtonFace;
 };
 
 TEST_F(PainterFontTest, LeavesTheSurfaceFontAndNoObjectsBehind) {
-  const CleanupCase cases[] = {{&core::kBytelabPainter, "bytelab", true},
-                               {&core::kCharsetgridPainter, "charsetgrid", true},
-                               {&core::kSamplepagePainter, "samplepage", false}};
+  const CleanupCase cases[] = {{&core_test::kWingdingsInSymbolCharset, "bytelab", true},
+                               {&core_test::kSymbolFacesInSymbolCharset, "charsetgrid", true},
+                               {&core_test::kSurfaceFont, "samplepage", false}};
   const gdi::COLORREF someColour = gdi::RGB(1, 2, 3);
   core::EntityTable noNames;
   for (const CleanupCase& c : cases) {
@@ -176,8 +178,8 @@ TEST_F(PainterFontTest, LeavesTheSurfaceFontAndNoObjectsBehind) {
       const Painter painter(*c.form, &noNames);
       const uint8_t bytes[] = {'A', '&', 0xFF};
       int32_t x = 0;
-      painter.DrawBytes(surface_, 0, 0, bytes, 3, true);
-      painter.DrawBytes(surface_, 0, 0, bytes, 3, false);
+      painter.DrawBytes(surface_, 0, 0, bytes, 3, core::Paint::kDraw);
+      painter.DrawBytes(surface_, 0, 0, bytes, 3, core::Paint::kMeasureOnly);
       painter.DrawBytesAdvance(surface_, x, 0, bytes, 3);
       painter.DrawEntityText(surface_, "Qu&eacute; tal?", x, 0);
 
@@ -207,7 +209,7 @@ TEST_F(PainterFontTest, SizesNoFontCouldHaveStillGiveAWholeNumber) {
     surface_.SetFontSize(c.points);
     surface_.hDC();
     const size_t objectsBefore = gdi::diagnostics::LiveObjectCount();
-    EXPECT_EQ(RecordOfOneCall(core::kBytelabPainter).lfHeight, c.height);
+    EXPECT_EQ(RecordOfOneCall(core_test::kWingdingsInSymbolCharset).lfHeight, c.height);
     EXPECT_EQ(gdi::diagnostics::LiveObjectCount(), objectsBefore);
   }
 }

@@ -12,6 +12,7 @@
 
 #include "core/entity_table.h"
 #include "core/painter.h"
+#include "font_policies.h"
 #include "platform/codepage/codepage.h"
 #include "platform/forms/internal/surface_image.h"
 #include "platform/forms/surface.h"
@@ -54,19 +55,19 @@ class PainterPixelTest : public testing::Test {
 
   QImage Blank() const { return Picture(*NewSurface("Arial")); }
 
-  QImage Painted(const core::PainterForm& form, const std::string& face, const Bytes& bytes,
+  QImage Painted(const core::FontPolicy& form, const std::string& face, const Bytes& bytes,
                  int32_t x = 4, int32_t y = 6) const {
     auto surface = NewSurface(face);
     core::Painter(form, &entities_)
-        .DrawBytes(*surface, x, y, bytes.data(), int32_t(bytes.size()), true);
+        .DrawBytes(*surface, x, y, bytes.data(), int32_t(bytes.size()), core::Paint::kDraw);
     return Picture(*surface);
   }
 
-  int32_t Measured(const core::PainterForm& form, const std::string& face,
+  int32_t Measured(const core::FontPolicy& form, const std::string& face,
                    const Bytes& bytes) const {
     auto surface = NewSurface(face);
     return core::Painter(form, &entities_)
-        .DrawBytes(*surface, 0, 0, bytes.data(), int32_t(bytes.size()), false)
+        .DrawBytes(*surface, 0, 0, bytes.data(), int32_t(bytes.size()), core::Paint::kMeasureOnly)
         .width;
   }
 
@@ -102,7 +103,7 @@ TEST_F(PainterPixelTest, WesternByteDrawsItsCharacterWhateverTheSystemCodePage) 
     for (const char* face : {"Microsoft Sans Serif", "Times New Roman", "Courier New"}) {
       for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(codePage) + " / " + face + " / " + c.character);
-        const QImage painted = Painted(core::kBytelabPainter, face, {c.byte});
+        const QImage painted = Painted(core_test::kWingdingsInSymbolCharset, face, {c.byte});
         EXPECT_FALSE(InkBounds(painted, Blank()).isEmpty());
         EXPECT_EQ(painted, UnicodeText(face, gdi::ANSI_CHARSET, c.character));
       }
@@ -113,18 +114,18 @@ TEST_F(PainterPixelTest, WesternByteDrawsItsCharacterWhateverTheSystemCodePage) 
 TEST_F(PainterPixelTest, SymbolFacesDrawTheirOwnGlyphsInTheSymbolCharset) {
   // Symbol 0x61 is alpha, drawn from Symbol's clone (whose map is keyed by Symbol's codes), and
   // Wingdings 0x4A a smiling face drawn from Symbola.
-  EXPECT_EQ(Painted(core::kCharsetgridPainter, "Symbol", {0x61}),
+  EXPECT_EQ(Painted(core_test::kSymbolFacesInSymbolCharset, "Symbol", {0x61}),
             UnicodeText("Standard Symbols PS", gdi::ANSI_CHARSET, "a"));
-  EXPECT_EQ(Painted(core::kBytelabPainter, "Wingdings", {0x4A}),
+  EXPECT_EQ(Painted(core_test::kWingdingsInSymbolCharset, "Wingdings", {0x4A}),
             UnicodeText("Symbola", gdi::ANSI_CHARSET, "\xE2\x98\xBA"));
-  EXPECT_EQ(Painted(core::kCharsetgridPainter, "Wingdings", {0x4A}),
-            Painted(core::kBytelabPainter, "Wingdings", {0x4A}));
+  EXPECT_EQ(Painted(core_test::kSymbolFacesInSymbolCharset, "Wingdings", {0x4A}),
+            Painted(core_test::kWingdingsInSymbolCharset, "Wingdings", {0x4A}));
 }
 
 TEST_F(PainterPixelTest, SymbolInTheWesternCharsetDrawsWesternLetters) {
-  const QImage western = Painted(core::kBytelabPainter, "Symbol", {0x61});
-  EXPECT_EQ(western, Painted(core::kBytelabPainter, "Microsoft Sans Serif", {0x61}));
-  EXPECT_NE(western, Painted(core::kCharsetgridPainter, "Symbol", {0x61}));
+  const QImage western = Painted(core_test::kWingdingsInSymbolCharset, "Symbol", {0x61});
+  EXPECT_EQ(western, Painted(core_test::kWingdingsInSymbolCharset, "Microsoft Sans Serif", {0x61}));
+  EXPECT_NE(western, Painted(core_test::kSymbolFacesInSymbolCharset, "Symbol", {0x61}));
 }
 
 TEST_F(PainterPixelTest, StyleFlagsChangeWhatIsDrawn) {
@@ -135,7 +136,8 @@ TEST_F(PainterPixelTest, StyleFlagsChangeWhatIsDrawn) {
     const auto styled = [&](auto setStyle) {
       auto surface = NewSurface(face);
       setStyle(*surface);
-      core::Painter(core::kBytelabPainter).DrawBytes(*surface, 4, 6, text.data(), 4, true);
+      core::Painter(core_test::kWingdingsInSymbolCharset)
+          .DrawBytes(*surface, 4, 6, text.data(), 4, core::Paint::kDraw);
       return Picture(*surface);
     };
     const QImage plain = styled([](forms::Surface&) {});
@@ -163,7 +165,8 @@ TEST_F(PainterPixelTest, UprightTextStandsUprightAndItalicLeans) {
       auto surface = NewSurface(face);
       surface->SetFontItalic(italic);
       const uint8_t stem = 'l';
-      core::Painter(core::kBytelabPainter).DrawBytes(*surface, 4, 6, &stem, 1, true);
+      core::Painter(core_test::kWingdingsInSymbolCharset)
+          .DrawBytes(*surface, 4, 6, &stem, 1, core::Paint::kDraw);
       const QImage picture = Picture(*surface);
       const QRect ink = InkBounds(picture, blank);
       ASSERT_GT(ink.height(), 8);
@@ -193,14 +196,16 @@ TEST_F(PainterPixelTest, InkStaysInsideTheCellBox) {
     constexpr int32_t x = 7, y = 5;
     const core::Extent extent = [&] {
       auto surface = NewSurface(c.face);
-      return core::Painter(core::kBytelabPainter)
-          .DrawBytes(*surface, x, y, c.bytes.data(), int32_t(c.bytes.size()), false);
+      return core::Painter(core_test::kWingdingsInSymbolCharset)
+          .DrawBytes(*surface, x, y, c.bytes.data(), int32_t(c.bytes.size()),
+                     core::Paint::kMeasureOnly);
     }();
     // A cell height is met by the largest whole em whose cell fits, which may fall a pixel or
     // two short of it (Courier New's stand-in has a cell of 31 at the em that fits in 32).
     EXPECT_LE(extent.height, kCellHeight);
     EXPECT_GE(extent.height, kCellHeight - 2);
-    const QRect ink = InkBounds(Painted(core::kBytelabPainter, c.face, c.bytes, x, y), blank);
+    const QRect ink =
+        InkBounds(Painted(core_test::kWingdingsInSymbolCharset, c.face, c.bytes, x, y), blank);
     EXPECT_FALSE(ink.isEmpty());
     EXPECT_TRUE(QRect(x, y, extent.width, extent.height).contains(ink))
         << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
@@ -213,11 +218,14 @@ TEST_F(PainterPixelTest, PenMovesByTheMeasuredWidthAndRunsChain) {
     SCOPED_TRACE(face);
     const Bytes whole = BytesOf("Hola\xBFQu\xE9");
     auto surface = NewSurface(face);
-    const core::Painter painter(core::kBytelabPainter);
+    const core::Painter painter(core_test::kWingdingsInSymbolCharset);
     const QImage blank = Picture(*surface);
 
-    EXPECT_EQ(painter.DrawBytes(*surface, 4, 6, whole.data(), int32_t(whole.size()), false).width,
-              Measured(core::kBytelabPainter, face, whole));
+    EXPECT_EQ(painter
+                  .DrawBytes(*surface, 4, 6, whole.data(), int32_t(whole.size()),
+                             core::Paint::kMeasureOnly)
+                  .width,
+              Measured(core_test::kWingdingsInSymbolCharset, face, whole));
     EXPECT_EQ(Picture(*surface), blank) << "measuring alone draws nothing";
 
     int32_t x = 4;
@@ -225,25 +233,25 @@ TEST_F(PainterPixelTest, PenMovesByTheMeasuredWidthAndRunsChain) {
     const int32_t afterFirst = x;
     painter.DrawBytesAdvance(*surface, x, 6, whole.data() + 3, int32_t(whole.size()) - 3);
     EXPECT_GT(afterFirst, 4);
-    EXPECT_EQ(afterFirst,
-              4 + Measured(core::kBytelabPainter, face, Bytes(whole.begin(), whole.begin() + 3)));
-    EXPECT_EQ(x, 4 + Measured(core::kBytelabPainter, face, whole));
-    EXPECT_EQ(Picture(*surface), Painted(core::kBytelabPainter, face, whole));
+    EXPECT_EQ(afterFirst, 4 + Measured(core_test::kWingdingsInSymbolCharset, face,
+                                       Bytes(whole.begin(), whole.begin() + 3)));
+    EXPECT_EQ(x, 4 + Measured(core_test::kWingdingsInSymbolCharset, face, whole));
+    EXPECT_EQ(Picture(*surface), Painted(core_test::kWingdingsInSymbolCharset, face, whole));
   }
 }
 
 TEST_F(PainterPixelTest, AmpersandIsDrawnButMeasuredAsAPrefix) {
   const std::string face = "Arial";
   const auto measured = [&](std::string_view text) {
-    return Measured(core::kBytelabPainter, face, BytesOf(text));
+    return Measured(core_test::kWingdingsInSymbolCharset, face, BytesOf(text));
   };
   EXPECT_EQ(measured("A&B"), measured("AB"));
   EXPECT_EQ(measured("&"), 0);
   EXPECT_GT(measured("&&"), 0);
   EXPECT_EQ(measured("A&&B"), measured("A") + measured("&&") + measured("B"));
 
-  const QImage drawn = Painted(core::kBytelabPainter, face, BytesOf("A&B"), 4, 6);
-  EXPECT_NE(drawn, Painted(core::kBytelabPainter, face, BytesOf("AB"), 4, 6));
+  const QImage drawn = Painted(core_test::kWingdingsInSymbolCharset, face, BytesOf("A&B"), 4, 6);
+  EXPECT_NE(drawn, Painted(core_test::kWingdingsInSymbolCharset, face, BytesOf("AB"), 4, 6));
   EXPECT_GT(InkBounds(drawn, Blank()).right(), 4 + measured("A&B"))
       << "the run is drawn wider than the pen advances";
 }
@@ -254,8 +262,9 @@ TEST_F(PainterPixelTest, NothingToDrawDrawsNothingAndKeepsThePen) {
     const uint8_t* bytes;
     int32_t count;
   } cases[] = {{bytes, 0}, {bytes, -1}, {bytes, -2147483647 - 1}, {nullptr, 5}};
-  for (const core::PainterForm* form :
-       {&core::kBytelabPainter, &core::kCharsetgridPainter, &core::kSamplepagePainter}) {
+  for (const core::FontPolicy* form :
+       {&core_test::kWingdingsInSymbolCharset, &core_test::kSymbolFacesInSymbolCharset,
+        &core_test::kSurfaceFont}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(c.count);
       auto surface = NewSurface("Arial");
@@ -271,20 +280,21 @@ TEST_F(PainterPixelTest, NothingToDrawDrawsNothingAndKeepsThePen) {
 TEST_F(PainterPixelTest, EntityTextDrawsItsDecodedCodes) {
   auto surface = NewSurface("Times New Roman");
   int32_t x = 4;
-  core::Painter(core::kBytelabPainter, &entities_)
+  core::Painter(core_test::kWingdingsInSymbolCharset, &entities_)
       .DrawEntityText(*surface, "Qu&eacute; tal?", x, 6);
   const Bytes codes = {81, 117, 0xE9, 32, 116, 97, 108, 63};
-  EXPECT_EQ(Picture(*surface), Painted(core::kBytelabPainter, "Times New Roman", codes));
-  EXPECT_EQ(x, 4 + Measured(core::kBytelabPainter, "Times New Roman", codes));
+  EXPECT_EQ(Picture(*surface),
+            Painted(core_test::kWingdingsInSymbolCharset, "Times New Roman", codes));
+  EXPECT_EQ(x, 4 + Measured(core_test::kWingdingsInSymbolCharset, "Times New Roman", codes));
 }
 
 TEST_F(PainterPixelTest, EntityTextBeyondTheBufferIsCutAtOneThousandBytes) {
   auto surface = NewSurface("Courier New");
   int32_t x = 0;
-  core::Painter(core::kBytelabPainter, &entities_)
+  core::Painter(core_test::kWingdingsInSymbolCharset, &entities_)
       .DrawEntityText(*surface, std::string(1500, 'i'), x, 6);
-  EXPECT_EQ(x, Measured(core::kBytelabPainter, "Courier New", Bytes(1000, 'i')));
-  EXPECT_LT(x, Measured(core::kBytelabPainter, "Courier New", Bytes(1001, 'i')));
+  EXPECT_EQ(x, Measured(core_test::kWingdingsInSymbolCharset, "Courier New", Bytes(1000, 'i')));
+  EXPECT_LT(x, Measured(core_test::kWingdingsInSymbolCharset, "Courier New", Bytes(1001, 'i')));
 }
 
 TEST_F(PainterPixelTest, SurfaceFontFormDrawsWhatTheSurfacePrints) {
@@ -301,11 +311,11 @@ TEST_F(PainterPixelTest, SurfaceFontFormDrawsWhatTheSurfacePrints) {
     SCOPED_TRACE(c.face);
     const codepage::SystemCodePageScope system(c.codePage);
     auto printedSurface = NewSurface(c.face);
-    printedSurface->SetScaleMode(forms::ScaleMode::Pixels);
+    printedSurface->SetScaleMode(forms::ScaleMode::kPixels);
     printedSurface->Print(c.printed);
     auto paintedSurface = NewSurface(c.face);
     int32_t x = 0;
-    core::Painter(core::kSamplepagePainter).DrawBytesAdvance(*paintedSurface, x, 0, &c.byte, 1);
+    core::Painter(core_test::kSurfaceFont).DrawBytesAdvance(*paintedSurface, x, 0, &c.byte, 1);
     EXPECT_EQ(Picture(*paintedSurface), Picture(*printedSurface));
     EXPECT_EQ(x, int32_t(printedSurface->CurrentX()));
   }

@@ -22,8 +22,8 @@ constexpr std::array<std::string_view, 10> kBytelabFaces = {
     "Wingdings 2",          "Wingdings 3"};
 
 // Forms that put every face in one character set, so each face can be shown in both.
-const core::PainterForm kAllWestern{true, {}};
-const core::PainterForm kAllSymbol{true, kBytelabFaces};
+const core::FontPolicy kAllWestern{true, {}};
+const core::FontPolicy kAllSymbol{true, kBytelabFaces};
 
 constexpr int kLineHeight = 26;
 constexpr int kLabelWidth = 250;
@@ -55,7 +55,7 @@ TEST(PainterScreenshot, EachFaceInBothCharsets) {
 
   int line = 0;
   for (std::string_view face : kBytelabFaces) {
-    for (const core::PainterForm* form : {&kAllWestern, &kAllSymbol}) {
+    for (const core::FontPolicy* form : {&kAllWestern, &kAllSymbol}) {
       const int32_t y = line * kLineHeight + 2;
       const std::string label =
           std::string(face) + (form == &kAllWestern ? ", charset 0" : ", charset 2");

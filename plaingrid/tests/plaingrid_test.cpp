@@ -48,7 +48,7 @@ QImage Printed(const forms::Form& form, const std::string& face, float size, flo
                const std::string& text) {
   forms::Surface surface(form.PixelWidth(), form.PixelHeight());
   surface.SetBackColor(gdi::RGB(255, 255, 255));
-  surface.SetScaleMode(forms::ScaleMode::Pixels);
+  surface.SetScaleMode(forms::ScaleMode::kPixels);
   surface.SetFontName(face);
   surface.SetFontSize(size);
   surface.SetCurrentX(x);

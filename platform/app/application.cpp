@@ -10,6 +10,7 @@
 #include "platform/app/internal/command_line.h"
 #include "platform/app/internal/display_check.h"
 #include "platform/app/internal/program_identity.h"
+#include "platform/app/internal/translations.h"
 #include "platform/fonts/font_setup.h"
 #include "platform/fonts/internal/stand_ins.h"
 #include "platform/forms/internal/forms_internal.h"
@@ -46,6 +47,15 @@ void UseClassicLook(QApplication& application) {
 
 std::optional<int> StartProgram(int argc, char** argv) {
   constexpr int kNoDisplay = 1;
+  // Translations are installed into an application, and the command-line parser words its own
+  // lines as it reads; so a bare one stands while the command line is read and the display
+  // checked. It costs a start next to nothing: the toolkit's first application pays the set-up
+  // that the real one would otherwise pay.
+  char unnamed[] = "";
+  int bareCount = 1;
+  char* bareArguments[] = {argc > 0 && argv[0] != nullptr ? argv[0] : unnamed, nullptr};
+  const QCoreApplication bare(bareCount, bareArguments);
+  internal::InstallTranslations();
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const internal::ProgramIdentity program = internal::IdentityOf(argc > 0 ? argv[0] : nullptr);
@@ -71,9 +81,11 @@ struct Application::Impl {
 Application::Application(int& argc, char** argv) {
   // fontconfig must know the stand-in faces before Qt asks it for the first font.
   fonts::InstallFontSubstitutions();
+  impl_ = std::make_unique<Impl>(argc, argv);
+  internal::InstallTranslations();
   const internal::ProgramIdentity program = internal::IdentityOf(argc > 0 ? argv[0] : nullptr);
-  fonts::ReportMissingStandIns(program.command.toStdString());
-  impl_ = new Impl(argc, argv);
+  // Only reads fontconfig, so it may wait for the application whose translations it speaks in.
+  fonts::internal::ReportMissingStandIns(program.command.toStdString());
   // The program ends with its window, which the event loop of Run hears of itself.
   QApplication::setQuitOnLastWindowClosed(false);
   // The desktop finds the program's entry (its name and icon) under the id it is installed as.
@@ -82,7 +94,7 @@ Application::Application(int& argc, char** argv) {
   inspect::InstallInspection();
 }
 
-Application::~Application() { delete impl_; }
+Application::~Application() = default;
 
 int Application::Run(Form& form) { return internal::RunForm(form); }
 

@@ -1,11 +1,12 @@
 // Program start and the event loop.
 //
-// Part platform/forms: the forms runtime (windows, controls, surfaces, program start). Uses
-// platform/gdi and platform/codepage, and Qt Widgets inside only. Public: application.h,
-// controls.h, drawing_surface.h, form.h, runtime.h, std_font.h, surface.h; none holds a Qt type.
-// Internal (this part and the tests): platform/forms/internal/.
+// Layer platform/app: the program start (command line, display check, identity), which builds
+// the application and installs inspection. Uses platform/inspect, platform/forms and
+// platform/fonts, and Qt Widgets inside only. Public: application.h; it holds no Qt type.
+// Internal (this part and the tests): platform/app/internal/.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "platform/forms/form.h"
@@ -25,7 +26,7 @@ class Application {
 
  private:
   struct Impl;
-  Impl* impl_;
+  std::unique_ptr<Impl> impl_;
 };
 
 // Before the toolkit starts: the command line (--help, --version, --codepage N, and the

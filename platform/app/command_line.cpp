@@ -2,8 +2,10 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <cstdio>
 
+#include "platform/app/internal/terminal_columns.h"
 #include "platform/codepage/codepage.h"
 
 #ifndef CODEPAGE_VERSION
@@ -15,6 +17,7 @@ namespace forms::internal {
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kHelpColumns = 80;
 
 // The toolkit's own options (QGuiApplication's, QApplication's and the X11 platform's). They
 // are listed so that they are not taken for unknown ones; the toolkit reads them itself.
@@ -45,10 +48,16 @@ void Print(std::FILE* stream, const QString& text) {
 }
 
 QString Usage(const ProgramIdentity& program) {
-  QString text = QStringLiteral("Usage: %1 [options]\n").arg(program.command);
+  QString text =
+      QCoreApplication::translate("CommandLine", "Usage: %1 [options]\n").arg(program.command);
   if (!program.name.isEmpty()) text += program.name + QLatin1Char('\n');
-  if (!program.summary.isEmpty()) text += program.summary + QStringLiteral(".\n");
-  text += QStringLiteral(
+  if (!program.summary.isEmpty())
+    text += WrapToColumns(
+        QCoreApplication::translate("CommandLine", "%1.", "the program's summary, a sentence")
+            .arg(program.summary),
+        kHelpColumns);
+  text += QCoreApplication::translate(
+      "CommandLine",
       "\n"
       "Options:\n"
       "  -h, --help         Show this help and exit.\n"
@@ -111,7 +120,8 @@ std::optional<int> ReadCommandLine(const QStringList& arguments, const ProgramId
   if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
     const QString problem =
         parser.errorText().isEmpty()
-            ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().value(0))
+            ? QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                  .arg(parser.positionalArguments().value(0))
             : parser.errorText();
     Print(stderr, program.command + QStringLiteral(": ") + problem + QStringLiteral("\n\n") +
                       Usage(program));
@@ -129,8 +139,9 @@ std::optional<int> ReadCommandLine(const QStringList& arguments, const ProgramId
     const QString value = parser.value(codePage);
     const std::optional<int> number = ParseCodePage(value);
     if (!number || !codepage::UseSystemCodePage(*number)) {
-      Print(stderr, QStringLiteral("%1: --codepage %2 is not a code page this platform supports "
-                                   "(%3)\n")
+      Print(stderr, QCoreApplication::translate("CommandLine",
+                                                "%1: --codepage %2 is not a code page this "
+                                                "platform supports (%3)\n")
                         .arg(program.command, Printable(value),
                              QString::fromStdString(codepage::UsableSystemCodePages())));
       return kUsageError;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QStringList>
@@ -91,9 +92,9 @@ struct Servers {
 
 // Why the X server cannot be used, or empty when it can.
 QString XProblem(const Servers& servers) {
-  if (servers.x.isEmpty()) return QStringLiteral("DISPLAY is not set");
+  if (servers.x.isEmpty()) return QCoreApplication::translate("DisplayCheck", "DISPLAY is not set");
   if (!XServerAnswers(servers.x))
-    return QStringLiteral("no X server answers at DISPLAY=%1")
+    return QCoreApplication::translate("DisplayCheck", "no X server answers at DISPLAY=%1")
         .arg(QString::fromLocal8Bit(servers.x));
   return {};
 }
@@ -103,15 +104,19 @@ QString WaylandProblem(const Servers& servers) {
   const QString shown =
       QString::fromLocal8Bit(servers.wayland.isEmpty() ? "wayland-0" : servers.wayland);
   if (!WaylandAnswers(servers.wayland))
-    return QStringLiteral("no Wayland compositor answers at WAYLAND_DISPLAY=%1").arg(shown);
+    return QCoreApplication::translate("DisplayCheck",
+                                       "no Wayland compositor answers at WAYLAND_DISPLAY=%1")
+        .arg(shown);
   if (!HasWaylandPlugin())
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "DisplayCheck",
         "Qt's Wayland platform plugin is not installed (Debian package qt6-wayland)");
   return {};
 }
 
 QString Advice(const QString& command) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "DisplayCheck",
              ". Start it from a desktop session, set DISPLAY to a running X server, or "
              "run it as 'xvfb-run -a %1'")
       .arg(command);
@@ -133,10 +138,11 @@ DisplayChoice NamedPlatform(const QString& source, const QString& named, const S
     problems << problem;
   }
   if (problems.isEmpty()) return {};
-  return {{},
-          QStringLiteral("%1 asks for a display server, but %2")
-                  .arg(source, problems.join(QStringLiteral(" and "))) +
-              Advice(command)};
+  return {
+      {},
+      QCoreApplication::translate("DisplayCheck", "%1 asks for a display server, but %2")
+              .arg(source, problems.join(QCoreApplication::translate("DisplayCheck", " and "))) +
+          Advice(command)};
 }
 
 }  // namespace
@@ -158,16 +164,23 @@ DisplayChoice ChooseDisplay(const DisplayRequest& request, const QString& comman
   const QString xProblem = XProblem(servers);
   if (xProblem.isEmpty()) return {QStringLiteral("xcb"), {}};
   if (servers.wayland.isEmpty()) {
-    const QString why = servers.x.isEmpty()
-                            ? QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set")
-                            : xProblem + QStringLiteral(" (WAYLAND_DISPLAY is not set)");
-    return {{}, QStringLiteral("no display to show the window on: ") + why + Advice(command)};
+    const QString why =
+        servers.x.isEmpty()
+            ? QCoreApplication::translate("DisplayCheck",
+                                          "neither DISPLAY nor WAYLAND_DISPLAY is set")
+            : QCoreApplication::translate("DisplayCheck", "%1 (WAYLAND_DISPLAY is not set)")
+                  .arg(xProblem);
+    return {{},
+            QCoreApplication::translate("DisplayCheck", "no display to show the window on: %1")
+                    .arg(why) +
+                Advice(command)};
   }
   const QString waylandProblem = WaylandProblem(servers);
   if (waylandProblem.isEmpty()) return {QStringLiteral("wayland"), {}};
   return {
       {},
-      QStringLiteral("no display to show the window on: %1, and %2").arg(xProblem, waylandProblem) +
+      QCoreApplication::translate("DisplayCheck", "no display to show the window on: %1, and %2")
+              .arg(xProblem, waylandProblem) +
           Advice(command)};
 }
 

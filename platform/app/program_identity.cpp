@@ -4,19 +4,25 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/app/internal/translations.h"
+
 namespace forms::internal {
 
 namespace {
 
 constexpr char kEntryFolder[] = ":/codepage-demos/application";
 
-// The untranslated value of KEY= in a desktop entry's text.
-QString EntryValue(const QString& entry, const QString& key) {
-  const QString prefix = key + QLatin1Char('=');
+// The value of KEY= in a desktop entry's text, in `language` (KEY[ja]=) where the entry has it.
+QString EntryValue(const QString& entry, const QString& key, const QString& language) {
+  const QString plain = key + QLatin1Char('=');
+  const QString translated = key + QLatin1Char('[') + language + QStringLiteral("]=");
+  QString value;
   for (const QString& line : entry.split(QLatin1Char('\n'))) {
-    if (line.startsWith(prefix)) return line.mid(prefix.size()).trimmed();
+    if (!language.isEmpty() && line.startsWith(translated))
+      return line.mid(translated.size()).trimmed();
+    if (value.isEmpty() && line.startsWith(plain)) value = line.mid(plain.size()).trimmed();
   }
-  return {};
+  return value;
 }
 
 }  // namespace
@@ -32,8 +38,9 @@ ProgramIdentity IdentityOf(const char* argv0) {
   if (!file.open(QIODevice::ReadOnly)) return identity;
   const QString entry = QString::fromUtf8(file.readAll());
   identity.id = QFileInfo(entries.first()).completeBaseName();
-  identity.name = EntryValue(entry, QStringLiteral("Name"));
-  identity.summary = EntryValue(entry, QStringLiteral("Comment"));
+  const QString language = TranslationLanguage();
+  identity.name = EntryValue(entry, QStringLiteral("Name"), language);
+  identity.summary = EntryValue(entry, QStringLiteral("Comment"), language);
   return identity;
 }
 

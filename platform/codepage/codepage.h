@@ -4,7 +4,7 @@
 // Microsoft's published best-fit tables for 932, 1252 and 950 exactly, in both directions (the
 // tables are compiled in as constant data), so text comes out as it would on the real system.
 //
-// Part platform/codepage: code pages and UTF-8. Uses ICU's header-only UTF-8 macros, inside only,
+// Layer platform/codepage: code pages and UTF-8. Uses ICU's header-only UTF-8 macros, inside only,
 // and no other part. Public: codepage.h, utf8.h. Internal (this part and its tests):
 // platform/codepage/internal/.
 #pragma once
@@ -23,7 +23,8 @@ inline constexpr int kSymbol = 42;  // CP_SYMBOL, as Windows numbers it
 int CodePageForCharset(uint8_t charset);
 
 // The ANSI code page of the system: 932 unless the environment variable ANSI_CODEPAGE (read once,
-// at first use) names another usable one; an unusable value prints one line on stderr.
+// at first use) names another usable one; an unusable value prints one line on stderr. On
+// Windows it is the system's own (GetACP), and the command line can only confirm it.
 int SystemCodePage();
 // The command line's choice (--codepage), which wins over ANSI_CODEPAGE: call it before the
 // first use. Returns false, and changes nothing, for a code page the system cannot run on.

@@ -1,3 +1,4 @@
+// The system code page on Linux: the ANSI_CODEPAGE setting, or the command line's choice.
 #include <atomic>
 #include <cctype>
 #include <cstdio>
@@ -16,11 +17,6 @@ constexpr int kTargetSystemCodePage = 932;
 std::atomic<int> systemCodePage{kTargetSystemCodePage};
 // Set by the command line before the first use; then the environment is not read.
 std::atomic<int> chosenCodePage{0};
-
-// A code page the system can run on: the symbol "code page" converts, but is no system's.
-bool IsUsableAsSystemCodePage(int codePage) {
-  return codePage != kSymbol && IsSupportedCodePage(codePage);
-}
 
 // Decimal digits only: "1252". Anything else is unusable.
 int ParseCodePage(std::string_view value) {
@@ -42,23 +38,15 @@ std::string Printable(std::string_view value) {
   return value.size() > 40 ? shown + "..." : shown;
 }
 
-// "932, 1252, 950": the code pages the build has tables for.
-std::string SupportedList() {
-  std::string list;
-  for (const internal::CodePageTable& table : internal::GeneratedCodePageTables())
-    list += (list.empty() ? "" : ", ") + std::to_string(table.codePage);
-  return list;
-}
-
 int ReadFromEnvironment() {
   if (const int chosen = chosenCodePage.load()) return chosen;
   const char* value = std::getenv("ANSI_CODEPAGE");
   if (!value || !*value) return kTargetSystemCodePage;
   const int codePage = ParseCodePage(value);
-  if (IsUsableAsSystemCodePage(codePage)) return codePage;
-  std::fprintf(stderr,
-               "ANSI_CODEPAGE=\"%s\" is not a code page this platform supports (%s); using %d\n",
-               Printable(value).c_str(), SupportedList().c_str(), kTargetSystemCodePage);
+  if (internal::IsUsableAsSystemCodePage(codePage)) return codePage;
+  std::fprintf(
+      stderr, "ANSI_CODEPAGE=\"%s\" is not a code page this platform supports (%s); using %d\n",
+      Printable(value).c_str(), internal::SupportedCodePageList().c_str(), kTargetSystemCodePage);
   return kTargetSystemCodePage;
 }
 
@@ -79,10 +67,10 @@ int SystemCodePage() {
   return systemCodePage.load(std::memory_order_relaxed);
 }
 
-std::string UsableSystemCodePages() { return SupportedList(); }
+std::string UsableSystemCodePages() { return internal::SupportedCodePageList(); }
 
 bool UseSystemCodePage(int codePage) {
-  if (!IsUsableAsSystemCodePage(codePage)) return false;
+  if (!internal::IsUsableAsSystemCodePage(codePage)) return false;
   chosenCodePage.store(codePage);
   systemCodePage.store(codePage);
   return true;
@@ -90,11 +78,8 @@ bool UseSystemCodePage(int codePage) {
 
 void SetSystemCodePageForTesting(int codePage) {
   ReadEnvironmentOnce();
-  systemCodePage.store(IsUsableAsSystemCodePage(codePage) ? codePage : kTargetSystemCodePage);
-}
-
-bool IsSupportedCodePage(int codePage) {
-  return codePage == kSymbol || internal::CodePageTable::For(codePage) != nullptr;
+  systemCodePage.store(internal::IsUsableAsSystemCodePage(codePage) ? codePage
+                                                                    : kTargetSystemCodePage);
 }
 
 }  // namespace codepage

@@ -1,6 +1,6 @@
 // UTF-8 reading and writing for the runtime's strings.
 //
-// Part platform/codepage: code pages and UTF-8. Uses ICU's header-only UTF-8 macros, inside only,
+// Layer platform/codepage: code pages and UTF-8. Uses ICU's header-only UTF-8 macros, inside only,
 // and no other part. Public: codepage.h, utf8.h. Internal (this part and its tests):
 // platform/codepage/internal/.
 #pragma once

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-namespace fonts {
+namespace fonts::internal {
 
 namespace {
 
@@ -66,4 +66,4 @@ const FaceEntry* FindFace(std::string_view name) {
   return nullptr;
 }
 
-}  // namespace fonts
+}  // namespace fonts::internal

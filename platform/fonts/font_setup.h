@@ -1,7 +1,7 @@
 // How the platform's face substitutions reach fontconfig. The substitution file and the symbol
 // tables are compiled into the program, so nothing is looked up on disk.
 //
-// Part platform/fonts: the platform's font data and its set-up in fontconfig. Uses fontconfig
+// Layer platform/fonts: the platform's font data and its set-up in fontconfig. Uses fontconfig
 // and Qt's resources, inside only. Public: font_setup.h. Internal (the platform and the tests):
 // platform/fonts/internal/.
 #pragma once

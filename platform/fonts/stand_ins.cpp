@@ -2,13 +2,16 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <cstdio>
 #include <string_view>
 #include <vector>
 
 #include "platform/fonts/internal/face_table.h"
 
-namespace fonts {
+namespace fonts::internal {
 
 namespace {
 
@@ -104,10 +107,13 @@ void ReportMissingStandIns(std::string_view program) {
       packages += (packages.empty() ? "" : " ") + row.package;
     }
   }
-  std::fprintf(stderr,
-               "%.*s: no stand-in face is installed for %s, so their text shows in other faces "
-               "or as boxes; install the Debian packages %s\n",
-               int(program.size()), program.data(), faces.c_str(), packages.c_str());
+  const QString line =
+      QCoreApplication::translate("MissingFaces",
+                                  "%1: no stand-in face is installed for %2, so their text shows "
+                                  "in other faces or as boxes; install the Debian packages %3\n")
+          .arg(QString::fromUtf8(program.data(), qsizetype(program.size())),
+               QString::fromStdString(faces), QString::fromStdString(packages));
+  std::fputs(line.toLocal8Bit().constData(), stderr);
 }
 
-}  // namespace fonts
+}  // namespace fonts::internal

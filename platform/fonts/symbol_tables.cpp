@@ -9,7 +9,7 @@
 
 #include "platform/fonts/internal/face_table.h"
 
-namespace fonts {
+namespace fonts::internal {
 
 namespace {
 
@@ -77,4 +77,4 @@ char32_t SymbolToUnicode(SymbolFace face, uint8_t code) {
   return tables[size_t(face)][code];
 }
 
-}  // namespace fonts
+}  // namespace fonts::internal

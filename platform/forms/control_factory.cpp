@@ -9,6 +9,7 @@
 
 #include "platform/forms/internal/forms_internal.h"
 #include "platform/forms/internal/surface_observer.h"
+#include "platform/forms/internal/text_box_widget.h"
 #include "platform/forms/internal/widgets.h"
 
 namespace forms::internal {
@@ -82,7 +83,7 @@ void KeepLongTextsResponsive(QPlainTextEdit* box) {
 }
 
 QWidget* MakeTextBox(Form::Impl& form, const Control::Impl& impl, QWidget* parent) {
-  auto* box = new QPlainTextEdit(parent);
+  auto* box = new TextBoxWidget(parent);
   FillWith(box, impl.backColor, QPalette::Base);
   box->setTabChangesFocus(true);  // Tab moves on, as in the runtime's text boxes
   // Lines wrap at the edge, so there is nothing to scroll sideways (a trailing space would
@@ -125,7 +126,7 @@ QWidget* MakeListBox(Form::Impl& form, const Control::Impl& impl, QWidget* paren
   return list;
 }
 
-std::unique_ptr<Control::Impl> ImplOf(Form& form, const ControlSpec& design) {
+std::unique_ptr<Control::Impl> ImplOf(Form& form, const ControlRow& design) {
   auto impl = std::make_unique<Control::Impl>();
   impl->name = std::string(design.name);
   impl->index = design.index;
@@ -138,11 +139,11 @@ std::unique_ptr<Control::Impl> ImplOf(Form& form, const ControlSpec& design) {
   impl->caption = std::string(design.caption);
   impl->backColor =
       design.backColor == kDefaultColor ? DefaultBackColor(design.kind) : design.backColor;
-  ApplyFontSpec(impl->font, design.font);
+  ApplyFontDesign(impl->font, design.font);
   return impl;
 }
 
-std::unique_ptr<Control> MakePicture(std::unique_ptr<Control::Impl> impl, const ControlSpec& design,
+std::unique_ptr<Control> MakePicture(std::unique_ptr<Control::Impl> impl, const ControlRow& design,
                                      QWidget* parent) {
   const int border = 2 * PictureArea::kBorder;
   const int width = std::max(0, PixelsFromTwips(design.width) - border);
@@ -151,7 +152,7 @@ std::unique_ptr<Control> MakePicture(std::unique_ptr<Control::Impl> impl, const 
   auto box = std::make_unique<MadePicture>(std::move(impl), width, height);
   box->SetBackColor(back);
   box->SetForeColor(SystemColor(gdi::COLOR_BTNTEXT));
-  ApplyFontSpec(box->Font(), design.font);
+  ApplyFontDesign(box->Font(), design.font);
   auto* area = new PictureArea(*box, parent);
   Insides::Of(*box).widget = area;
   AnnounceSurface(*area, *box, SurfaceWidget::kPictureBox);
@@ -160,34 +161,34 @@ std::unique_ptr<Control> MakePicture(std::unique_ptr<Control::Impl> impl, const 
 
 }  // namespace
 
-std::unique_ptr<Control> ControlFactory::Make(Form& form, const ControlSpec& design,
+std::unique_ptr<Control> ControlFactory::Make(Form& form, const ControlRow& design,
                                               QWidget* parent) {
   Form::Impl& events = Insides::FormOf(form);
   auto impl = ImplOf(form, design);
   std::unique_ptr<Control> control;
   QWidget* widget = nullptr;
   switch (design.kind) {
-    case ControlKind::CommandButton:
+    case ControlKind::kCommandButton:
       widget = MakeButton(events, *impl, parent);
       control = std::make_unique<Made<CommandButton>>(std::move(impl));
       break;
-    case ControlKind::OptionButton:
+    case ControlKind::kOptionButton:
       widget = MakeOption(events, *impl, parent, design.value);
       control = std::make_unique<Made<OptionButton>>(std::move(impl));
       break;
-    case ControlKind::Frame:
+    case ControlKind::kFrame:
       widget = MakeFrame(*impl, parent);
       control = std::make_unique<Made<Frame>>(std::move(impl));
       break;
-    case ControlKind::TextBox:
+    case ControlKind::kTextBox:
       widget = MakeTextBox(events, *impl, parent);
       control = std::make_unique<Made<TextBox>>(std::move(impl));
       break;
-    case ControlKind::ListBox:
+    case ControlKind::kListBox:
       widget = MakeListBox(events, *impl, parent);
       control = std::make_unique<Made<ListBox>>(std::move(impl));
       break;
-    case ControlKind::PictureBox:
+    case ControlKind::kPictureBox:
       control = MakePicture(std::move(impl), design, parent);
       break;
   }
@@ -197,7 +198,7 @@ std::unique_ptr<Control> ControlFactory::Make(Form& form, const ControlSpec& des
   if (widget != nullptr) made.widget = widget;
   made.widget->setObjectName(ToQString(control->ObjectName()));
   made.ShowCaption();
-  if (design.kind == ControlKind::PictureBox) {
+  if (design.kind == ControlKind::kPictureBox) {
     // The picture box draws with its surface's font; the widget only carries it for whoever
     // reads the widget's font (an accessibility tool, a test).
     made.widget->setFont(ToQFont(control->ControlFont()));

@@ -51,7 +51,7 @@ QFont ToQFont(const StdFont& font) {
   return qfont;
 }
 
-void ApplyFontSpec(StdFont& font, const FontSpec& design) {
+void ApplyFontDesign(StdFont& font, const FontDesign& design) {
   font.SetName(std::string(design.name));
   font.SetCharset(design.charset);  // the table's charset stands, whatever the face's own is
   font.SetSize(design.size);
@@ -60,8 +60,8 @@ void ApplyFontSpec(StdFont& font, const FontSpec& design) {
 
 gdi::COLORREF DefaultBackColor(ControlKind kind) {
   switch (kind) {
-    case ControlKind::TextBox:
-    case ControlKind::ListBox:
+    case ControlKind::kTextBox:
+    case ControlKind::kListBox:
       return SystemColor(gdi::COLOR_WINDOW);
     default:
       return SystemColor(gdi::COLOR_BTNFACE);
@@ -123,7 +123,7 @@ namespace {
 
 // Positions of controls on the window follow the window's scale; inside frames they stay twips.
 bool InPixels(const Control::Impl& impl) {
-  return !impl.inFrame && impl.form != nullptr && impl.form->GetScaleMode() == ScaleMode::Pixels;
+  return !impl.inFrame && impl.form != nullptr && impl.form->GetScaleMode() == ScaleMode::kPixels;
 }
 
 int32_t InScale(const Control::Impl& impl, int32_t twips) {

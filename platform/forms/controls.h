@@ -1,9 +1,10 @@
-// The standard controls of a form, created from a table of ControlSpec rows.
+// The standard controls of a form, created from a table of ControlRow rows.
 //
-// Part platform/forms: the forms runtime (windows, controls, surfaces, program start). Uses
-// platform/gdi and platform/codepage, and Qt Widgets inside only. Public: application.h,
-// controls.h, drawing_surface.h, form.h, runtime.h, std_font.h, surface.h; none holds a Qt type.
-// Internal (this part and the tests): platform/forms/internal/.
+// Layer platform/forms: the forms runtime (windows, controls, surfaces, events). Uses
+// platform/gdi and platform/codepage, and Qt Widgets inside only; knows nothing of inspection.
+// Public: controls.h, drawing_surface.h, entity_names.h, form.h, runtime.h, std_font.h,
+// surface.h; none holds a Qt type. Internal (this part, the parts above it and the tests):
+// platform/forms/internal/.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,7 @@ namespace internal {
 struct Insides;  // the runtime's own way to the state behind its public objects
 }  // namespace internal
 
-enum class ControlKind { CommandButton, OptionButton, Frame, TextBox, ListBox, PictureBox };
+enum class ControlKind { kCommandButton, kOptionButton, kFrame, kTextBox, kListBox, kPictureBox };
 
 inline constexpr int16_t kNoIndex = -1;
 
@@ -31,7 +32,7 @@ inline constexpr gdi::COLORREF SystemColor(int index) { return 0x80000000u | gdi
 inline constexpr gdi::COLORREF kDefaultColor = 0xFFFFFFFFu;  // the control kind's own default
 gdi::COLORREF ResolveColor(gdi::COLORREF color);             // system colours -> RGB
 
-struct FontSpec {
+struct FontDesign {
   std::string_view name;
   float size = 8.25f;
   int32_t weight = 400;
@@ -39,15 +40,15 @@ struct FontSpec {
 };
 
 // One row of a form's control table. Positions are twips, relative to the container.
-struct ControlSpec {
+struct ControlRow {
   std::string_view name;
-  ControlKind kind = ControlKind::CommandButton;
+  ControlKind kind = ControlKind::kCommandButton;
   int16_t index = kNoIndex;    // element of a control array, or kNoIndex
   std::string_view container;  // empty: the window
   int16_t containerIndex = kNoIndex;
   std::string_view caption;  // caption, or a text box's starting text
   int32_t left = 0, top = 0, width = 0, height = 0;
-  FontSpec font;
+  FontDesign font;
   int16_t tabIndex = -1;                    // -1: the order of the table
   bool value = false;                       // option buttons: selected at start
   gdi::COLORREF backColor = kDefaultColor;  // command buttons with a colour use the graphical style

@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
@@ -36,18 +35,15 @@ constexpr int kFrameTopPixels = kFrameTopTwips / kTwipsPerPixel;
 Qt::WindowFlags FlagsFor(BorderStyle border) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (border == BorderStyle::Sizable) flags |= Qt::WindowMinMaxButtonsHint;
+  if (border == BorderStyle::kSizable) flags |= Qt::WindowMinMaxButtonsHint;
   return flags;
 }
 
-// The icon as the build rendered it from its drawing: PNGs of a few sizes under a folder named
-// for the drawing ("samplepage.svg" -> ":/codepage-demos/icons/samplepage/16.png", ...), read
-// without the SVG module. An icon compiled in only as its drawing is read as that.
-QIcon LoadIcon(const QString& drawing) {
-  QString stem = drawing;
-  if (stem.endsWith(QStringLiteral(".svg"))) stem.chop(4);
+// The icon as the build rendered it from its drawing: PNGs of a few sizes in a folder named for
+// the icon (":/codepage-demos/icons/samplepage/16.png", ...), read without the SVG module.
+QIcon LoadIcon(const QString& folder) {
   QIcon icon;
-  const QDir sizes(stem, QStringLiteral("*.png"));
+  const QDir sizes(folder, QStringLiteral("*.png"));
   for (const QString& png : sizes.entryList(QDir::Files)) {
     // Named as PNG and read as PNG: left to guess, Qt would load every image plugin it has
     // (the SVG one among them) to ask whether it reads PNGs better than Qt itself.
@@ -56,22 +52,21 @@ QIcon LoadIcon(const QString& drawing) {
     const QImage image = reader.read();
     if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
   }
-  if (icon.isNull() && QFile::exists(drawing)) icon = QIcon(drawing);
   return icon;
 }
 
 void SetIcon(QWidget& window, std::string_view icon) {
   if (icon.empty()) return;
   // The icons are compiled into the program, beside its other data.
-  const QString file = QStringLiteral(":/codepage-demos/icons/") + QString::fromUtf8(icon);
+  const QString folder = QStringLiteral(":/codepage-demos/icons/") + QString::fromUtf8(icon);
   // Each icon is read once per process. The cache is never destroyed: icons must not outlive
   // the toolkit.
   static auto* const loaded = new std::map<QString, QIcon>;
-  auto found = loaded->find(file);
+  auto found = loaded->find(folder);
   if (found == loaded->end()) {
-    QIcon read = LoadIcon(file);
+    QIcon read = LoadIcon(folder);
     if (read.isNull()) return;
-    found = loaded->emplace(file, std::move(read)).first;
+    found = loaded->emplace(folder, std::move(read)).first;
   }
   window.setWindowIcon(found->second);
 }
@@ -88,11 +83,11 @@ void CentreOnScreen(QWidget& window) {
 
 // The order in which Tab visits the controls: by tab index, table order where none is given.
 std::vector<Control*> TabOrder(const std::vector<std::unique_ptr<Control>>& controls,
-                               std::span<const ControlSpec> specs) {
+                               std::span<const ControlRow> rows) {
   std::vector<std::pair<int, Control*>> keyed;
   for (size_t row = 0; row < controls.size(); ++row) {
     if (controls[row] == nullptr) continue;
-    const int16_t tab = specs[row].tabIndex;
+    const int16_t tab = rows[row].tabIndex;
     keyed.emplace_back(tab >= 0 ? tab : int(row), controls[row].get());
   }
   std::stable_sort(keyed.begin(), keyed.end(),
@@ -144,7 +139,7 @@ void Form::Impl::ClientResized(int widthPixels, int heightPixels) {
 
 void Form::Impl::ApplyClientSize() {
   const QSize size(ClientPixels(clientWidth), ClientPixels(clientHeight));
-  if (border == BorderStyle::FixedSingle) {
+  if (border == BorderStyle::kFixedSingle) {
     window->setFixedSize(size);
   } else {
     window->resize(size);
@@ -154,7 +149,7 @@ void Form::Impl::ApplyClientSize() {
 
 // ---- Form ----
 
-Form::Form(const FormSpec& design, std::span<const ControlSpec> controls)
+Form::Form(const FormDesign& design, std::span<const ControlRow> controls)
     : Surface(ClientPixels(design.clientWidth), ClientPixels(design.clientHeight),
               design.backColor),
       formImpl_(std::make_unique<Impl>(*this)) {
@@ -164,7 +159,7 @@ Form::Form(const FormSpec& design, std::span<const ControlSpec> controls)
   impl.clientHeight = std::max(0, design.clientHeight);
   impl.border = design.border;
   SetForeColor(SystemColor(gdi::COLOR_WINDOWTEXT));
-  internal::ApplyFontSpec(Font(), design.font);
+  internal::ApplyFontDesign(Font(), design.font);
 
   auto window = std::make_unique<internal::FormWindow>(impl);
   window->setWindowFlags(FlagsFor(design.border));
@@ -175,7 +170,7 @@ Form::Form(const FormSpec& design, std::span<const ControlSpec> controls)
   impl.window = std::move(window);
   impl.ApplyClientSize();
 
-  for (const ControlSpec& row : controls) {
+  for (const ControlRow& row : controls) {
     impl.controls.push_back(internal::ControlFactory::Make(*this, row, impl.window.get()));
   }
   impl.PlaceInContainers(controls);
@@ -194,15 +189,15 @@ Form::~Form() {
   formImpl_->window.reset();
 }
 
-void Form::Impl::PlaceInContainers(std::span<const ControlSpec> specs) {
+void Form::Impl::PlaceInContainers(std::span<const ControlRow> rows) {
   Impl& impl = *this;
   std::map<QWidget*, QButtonGroup*> groups;
-  for (size_t row = 0; row < specs.size(); ++row) {
+  for (size_t row = 0; row < rows.size(); ++row) {
     Control* control = impl.controls[row].get();
     if (control == nullptr) continue;
     Control::Impl& made = internal::Insides::Of(*control);
-    if (!specs[row].container.empty()) {
-      Control* container = FindControl(specs[row].container, specs[row].containerIndex);
+    if (!rows[row].container.empty()) {
+      Control* container = FindControl(rows[row].container, rows[row].containerIndex);
       // A row naming a container the table does not hold stays on the window.
       if (container != nullptr && container != control) {
         made.widget->setParent(internal::Insides::Of(*container).widget);
@@ -212,7 +207,7 @@ void Form::Impl::PlaceInContainers(std::span<const ControlSpec> specs) {
         made.widget->show();
       }
     }
-    if (specs[row].kind == ControlKind::OptionButton) {
+    if (rows[row].kind == ControlKind::kOptionButton) {
       QWidget* parent = made.widget->parentWidget();
       QButtonGroup*& group = groups[parent];
       if (group == nullptr) group = new QButtonGroup(parent);
@@ -221,9 +216,9 @@ void Form::Impl::PlaceInContainers(std::span<const ControlSpec> specs) {
   }
 }
 
-void Form::Impl::ChainTabOrder(std::span<const ControlSpec> specs) {
+void Form::Impl::ChainTabOrder(std::span<const ControlRow> rows) {
   tabStops.clear();
-  for (Control* control : TabOrder(controls, specs)) {
+  for (Control* control : TabOrder(controls, rows)) {
     if (!TakesFocus(*control)) continue;
     QWidget* widget = internal::Insides::Of(*control).widget;
     if (!tabStops.empty()) QWidget::setTabOrder(tabStops.back(), widget);

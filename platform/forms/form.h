@@ -1,10 +1,11 @@
 // A window of the forms runtime. Each program's Form1 derives from it, passes its window
 // properties and its control table, and registers its handlers under their own names.
 //
-// Part platform/forms: the forms runtime (windows, controls, surfaces, program start). Uses
-// platform/gdi and platform/codepage, and Qt Widgets inside only. Public: application.h,
-// controls.h, drawing_surface.h, form.h, runtime.h, std_font.h, surface.h; none holds a Qt type.
-// Internal (this part and the tests): platform/forms/internal/.
+// Layer platform/forms: the forms runtime (windows, controls, surfaces, events). Uses
+// platform/gdi and platform/codepage, and Qt Widgets inside only; knows nothing of inspection.
+// Public: controls.h, drawing_surface.h, entity_names.h, form.h, runtime.h, std_font.h,
+// surface.h; none holds a Qt type. Internal (this part, the parts above it and the tests):
+// platform/forms/internal/.
 #pragma once
 
 #include <cstdint>
@@ -19,16 +20,16 @@
 
 namespace forms {
 
-enum class BorderStyle { FixedSingle, Sizable };
+enum class BorderStyle { kFixedSingle, kSizable };
 
-struct FormSpec {
+struct FormDesign {
   std::string_view title;
-  int32_t clientWidth = 0;                        // twips
-  int32_t clientHeight = 0;                       // twips
-  BorderStyle border = BorderStyle::FixedSingle;  // Sizable brings minimize and maximize boxes
+  int32_t clientWidth = 0;                         // twips
+  int32_t clientHeight = 0;                        // twips
+  BorderStyle border = BorderStyle::kFixedSingle;  // Sizable brings minimize and maximize boxes
   gdi::COLORREF backColor = SystemColor(gdi::COLOR_3DLIGHT);
-  FontSpec font;
-  std::string_view icon;  // an icon compiled into the program, e.g. "samplepage.svg"
+  FontDesign font;
+  std::string_view icon;  // the icon compiled into the program, by its folder: "samplepage"
 };
 
 // The outer frame the runtime reports around the client area, as Windows' sizable frame: the
@@ -39,7 +40,7 @@ inline constexpr int32_t kFrameTopTwips = 345;
 
 class Form : public Surface {
  public:
-  Form(const FormSpec& design, std::span<const ControlSpec> controls);
+  Form(const FormDesign& design, std::span<const ControlRow> controls);
   ~Form() override;
 
   // Program start: runs Form_Load, then shows the window if Form_Load did not.

@@ -1,9 +1,10 @@
 // The runtime's string and number functions that the programs use.
 //
-// Part platform/forms: the forms runtime (windows, controls, surfaces, program start). Uses
-// platform/gdi and platform/codepage, and Qt Widgets inside only. Public: application.h,
-// controls.h, drawing_surface.h, form.h, runtime.h, std_font.h, surface.h; none holds a Qt type.
-// Internal (this part and the tests): platform/forms/internal/.
+// Layer platform/forms: the forms runtime (windows, controls, surfaces, events). Uses
+// platform/gdi and platform/codepage, and Qt Widgets inside only; knows nothing of inspection.
+// Public: controls.h, drawing_surface.h, entity_names.h, form.h, runtime.h, std_font.h,
+// surface.h; none holds a Qt type. Internal (this part, the parts above it and the tests):
+// platform/forms/internal/.
 #pragma once
 
 #include <cstdint>

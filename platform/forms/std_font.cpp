@@ -19,8 +19,8 @@ uint8_t StdFont::CharsetOfFace(const std::string& face) {
   thread_local std::unordered_map<std::string, uint8_t> known;
   const auto found = known.find(face);
   if (found != known.end()) return found->second;
-  const fonts::FaceEntry* entry = fonts::FindFace(face);
-  const uint8_t charset = entry == nullptr ? fonts::kWesternSet : entry->charsets[0];
+  const fonts::internal::FaceEntry* entry = fonts::internal::FindFace(face);
+  const uint8_t charset = entry == nullptr ? fonts::internal::kWesternSet : entry->charsets[0];
   if (known.size() >= kKeptAnswers) known.clear();
   known.emplace(face, charset);
   return charset;

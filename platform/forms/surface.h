@@ -1,10 +1,11 @@
 // A surface that keeps everything painted on it in a backing image: the window's client area,
 // a picture box, or (on its own) an offscreen surface for tests and benchmarks.
 //
-// Part platform/forms: the forms runtime (windows, controls, surfaces, program start). Uses
-// platform/gdi and platform/codepage, and Qt Widgets inside only. Public: application.h,
-// controls.h, drawing_surface.h, form.h, runtime.h, std_font.h, surface.h; none holds a Qt type.
-// Internal (this part and the tests): platform/forms/internal/.
+// Layer platform/forms: the forms runtime (windows, controls, surfaces, events). Uses
+// platform/gdi and platform/codepage, and Qt Widgets inside only; knows nothing of inspection.
+// Public: controls.h, drawing_surface.h, entity_names.h, form.h, runtime.h, std_font.h,
+// surface.h; none holds a Qt type. Internal (this part, the parts above it and the tests):
+// platform/forms/internal/.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,7 @@ namespace forms {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-enum class ScaleMode : int16_t { Twips = 1, Pixels = 3 };
+enum class ScaleMode : int16_t { kTwips = 1, kPixels = 3 };
 
 namespace internal {
 struct Insides;  // the runtime's own way to the state behind its public objects

@@ -18,7 +18,7 @@ namespace gdi::internal {
 
 namespace {
 
-using fonts::FaceEntry;
+using fonts::internal::FaceEntry;
 
 std::string_view DefaultFaceOf(uint8_t charset) {
   switch (charset) {
@@ -53,7 +53,7 @@ void AddFamilies(FcPattern* font, InstalledFamilies& families) {
   FcChar8* name = nullptr;
   for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
     const std::string family(reinterpret_cast<const char*>(name));
-    InstalledFamily& entry = families[fonts::FaceNameKey(family)];
+    InstalledFamily& entry = families[fonts::internal::FaceNameKey(family)];
     if (entry.family.empty()) entry.family = family;
     entry.japanese = entry.japanese || HasLanguage(font, "ja");
     entry.traditionalChinese = entry.traditionalChinese || HasLanguage(font, "zh-tw");
@@ -85,7 +85,7 @@ const InstalledFamilies& Installed() {
 
 const InstalledFamily* FindInstalled(std::string_view name) {
   if (name.empty()) return nullptr;
-  const auto found = Installed().find(fonts::FaceNameKey(name));
+  const auto found = Installed().find(fonts::internal::FaceNameKey(name));
   return found == Installed().end() ? nullptr : &found->second;
 }
 
@@ -123,7 +123,7 @@ bool InstalledServes(const InstalledFamily& installed, const FaceEntry* known, b
 // the mapper does not know, the system's set where the face serves it, else the one it serves.
 // A face neither known nor installed takes the system's set.
 uint8_t OwnCharset(std::string_view faceName) {
-  if (const FaceEntry* known = fonts::FindFace(faceName)) return known->charsets[0];
+  if (const FaceEntry* known = fonts::internal::FindFace(faceName)) return known->charsets[0];
   const InstalledFamily* installed = FindInstalled(faceName);
   if (installed == nullptr) return SystemCharset();
   if (IsSymbolFont(installed->family)) return SYMBOL_CHARSET;
@@ -171,7 +171,8 @@ FaceChoice StandInChoice(const FaceEntry& known, uint8_t charset) {
     // the table's characters are drawn from the symbol families.
     const InstalledFamily* clone = FindInstalled(known.codeStandIn);
     choice.readByCode = clone != nullptr;
-    choice.family = clone != nullptr ? clone->family : std::string(fonts::kSymbolFamilies[0]);
+    choice.family =
+        clone != nullptr ? clone->family : std::string(fonts::internal::kSymbolFamilies[0]);
   } else {
     choice.family = std::string(known.standIn);
   }
@@ -179,7 +180,7 @@ FaceChoice StandInChoice(const FaceEntry& known, uint8_t charset) {
 }
 
 FaceChoice ChooseForCharset(std::string_view faceName, uint8_t charset) {
-  const FaceEntry* known = fonts::FindFace(faceName);
+  const FaceEntry* known = fonts::internal::FindFace(faceName);
   if (const InstalledFamily* installed = FindInstalled(faceName)) {
     const bool symbol = IsSymbolFont(installed->family);
     if (InstalledServes(*installed, known, symbol, charset))

@@ -28,7 +28,7 @@ std::vector<std::string> Chain(bool japaneseFirst) {
   for (const char* family : {"DejaVu Sans", "Liberation Sans"}) chain.emplace_back(family);
   chain.push_back(JapaneseFallbackFamily());
   chain.push_back(ChineseFallbackFamily());
-  for (std::string_view family : fonts::kSymbolFamilies) chain.emplace_back(family);
+  for (std::string_view family : fonts::internal::kSymbolFamilies) chain.emplace_back(family);
   chain.emplace_back("Noto Sans");
   // Later duplicates only cost a second failed lookup; drop them anyway.
   std::vector<std::string> unique;

@@ -4,7 +4,7 @@
 // layout of records are Windows', the implementation is ours. Handles are entries of a handle
 // table: a null, deleted or unknown handle is refused (the call returns null, 0 or FALSE).
 //
-// Part platform/gdi: the drawing layer. Uses platform/codepage and platform/fonts, and Qt Gui
+// Layer platform/gdi: the drawing layer. Uses platform/codepage and platform/fonts, and Qt Gui
 // and fontconfig inside only. Public: gdi.h. Internal (the platform and the tests):
 // platform/gdi/internal/.
 #pragma once

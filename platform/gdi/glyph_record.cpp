@@ -60,11 +60,11 @@ const std::array<char32_t, 256>& SingleByteCharacters(int codePage) {
 }
 
 char32_t SymbolCharacter(const Realization& font, uint8_t code) {
-  if (font.face().kind == FaceKind::kInstalledSymbol) return char32_t(0xF000 + code);
-  return fonts::SymbolToUnicode(font.face().symbolFace, code);
+  if (font.Face().kind == FaceKind::kInstalledSymbol) return char32_t(0xF000 + code);
+  return fonts::internal::SymbolToUnicode(font.Face().symbolFace, code);
 }
 
-bool IsSymbolKind(const Realization& font) { return font.face().kind != FaceKind::kText; }
+bool IsSymbolKind(const Realization& font) { return font.Face().kind != FaceKind::kText; }
 
 }  // namespace
 
@@ -88,7 +88,7 @@ class GlyphRecordStore {
     // The grids make a font per cell, all realized alike: the handle is looked up only for a
     // realization not seen last.
     if (&realization != lastRealization_) font_ = FontIndex(context.Font());
-    const CellMetrics& metrics = realization.metrics();
+    const CellMetrics& metrics = realization.Metrics();
     cellHeight_ = metrics.height;
     em_ = uint16_t(std::clamp(int(metrics.em + 0.5), 1, 65535));
   }
@@ -149,13 +149,13 @@ class GlyphRecordStore {
   static constexpr size_t kFirstBucketEntries = 16;
 
   uint32_t FontIndex(const FontObject& object) {
-    const Realization* realization = object.shared().get();
+    const Realization* realization = object.SharedRealization().get();
     if (realization == lastRealization_) return lastFont_;
     size_t i = fonts_.size();
     while (i > 0 && fonts_[i - 1].realization.get() != realization) --i;
     if (i == 0) {
       if (fonts_.size() >= kFontTableLimit) Compact();
-      fonts_.push_back({object.shared(), FaceNameOf(object.record())});
+      fonts_.push_back({object.SharedRealization(), FaceNameOf(object.Record())});
       i = fonts_.size();
     }
     lastRealization_ = realization;
@@ -283,11 +283,11 @@ class GlyphRecordStore {
     const RecordedFont& font = fonts_[entry.font];
     const Realization& realization = *font.realization;
     glyph.faceAsked = font.faceAsked;
-    glyph.charset = realization.face().charset;
+    glyph.charset = realization.Face().charset;
     glyph.symbolFace = IsSymbolKind(realization);
-    const GlyphFont& drew = realization.font(entry.slot);
+    const GlyphFont& drew = realization.Font(entry.slot);
     glyph.family = FamilyName(drew.raw);
-    glyph.style = drew.raw.styleName().toStdString();
+    glyph.style = StyleName(drew.raw);
     if (drew.synthesizedBold) glyph.style += ", emboldened";
     if (drew.synthesizedItalic) glyph.style += ", slanted";
     return glyph;
@@ -341,7 +341,7 @@ void RecordBytes(DeviceContext& context, int x, int y, const Realization& font,
                  const uint8_t* bytes, size_t count, std::span<const Glyph> glyphs) {
   GlyphRecordStore& store = StoreOf(context);
   store.BeginRun(context, font, x, y);
-  const int codePage = codepage::CodePageForCharset(font.face().charset);
+  const int codePage = codepage::CodePageForCharset(font.Face().charset);
   const bool pairs = !IsSymbolKind(font) && codepage::IsDoubleByteCodePage(codePage);
   const std::array<char32_t, 256>* singleBytes =
       IsSymbolKind(font) || pairs ? nullptr : &SingleByteCharacters(codePage);

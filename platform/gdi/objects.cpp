@@ -9,12 +9,12 @@ namespace gdi {
 
 namespace internal {
 
-const std::shared_ptr<const Realization>& FontObject::shared() const {
+const std::shared_ptr<const Realization>& FontObject::SharedRealization() const {
   if (!realization_) realization_ = Realize(record_);
   return realization_;
 }
 
-const Realization& FontObject::realization() const { return *shared(); }
+const Realization& FontObject::Realized() const { return *SharedRealization(); }
 
 DeviceContext::DeviceContext(QImage* target, uintptr_t selected)
     : GdiObject(kKind), image(target), font(selected) {
@@ -99,7 +99,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
 BOOL DeleteObject(HGDIOBJ object) {
   FontObject* font = FindFont(object);
   if (font == nullptr || font->selections > 0) return FALSE;
-  if (font->stock()) return TRUE;  // as on Windows: deleting a stock object does nothing
+  if (font->IsStock()) return TRUE;  // as on Windows: deleting a stock object does nothing
   return HandleTable::Instance().Remove(reinterpret_cast<uintptr_t>(object)) ? TRUE : FALSE;
 }
 
@@ -120,7 +120,7 @@ int GetObjectA(HGDIOBJ object, int size, void* buffer) {
   if (buffer == nullptr) return int(sizeof(LOGFONTA));
   if (size <= 0) return 0;
   const size_t copied = std::min(size_t(size), sizeof(LOGFONTA));
-  std::memcpy(buffer, &font->record(), copied);
+  std::memcpy(buffer, &font->Record(), copied);
   return int(copied);
 }
 

@@ -282,7 +282,7 @@ void SetLines(CellMetrics& m, const FaceTables& tables, double toPixels) {
 }
 
 // The real face's vertical measures where the face table knows them, else the file's own.
-FaceUnits VerticalUnits(const FaceUnits& file, const fonts::RealMeasures& real) {
+FaceUnits VerticalUnits(const FaceUnits& file, const fonts::internal::RealMeasures& real) {
   if (!real.Known()) return file;
   return {double(real.unitsPerEm), double(real.ascent), double(real.descent)};
 }
@@ -313,7 +313,7 @@ void Realization::ScaleToSymbolWidth() {
   int64_t total = 0;
   int counted = 0;
   for (int code = 0x20; code <= 0xFF; ++code) {
-    if (fonts::SymbolToUnicode(face_.symbolFace, uint8_t(code)) == 0) continue;
+    if (fonts::internal::SymbolToUnicode(face_.symbolFace, uint8_t(code)) == 0) continue;
     total += LookUpSymbolCode(uint8_t(code)).advance;
     ++counted;
   }
@@ -401,7 +401,7 @@ int Realization::BoxSlot() const {
       if (const int slot = SlotFor(family); inked(slot)) return slot;
     }
   } else if (face_.kind == FaceKind::kSymbolTable) {
-    for (std::string_view family : fonts::kSymbolFamilies) {
+    for (std::string_view family : fonts::internal::kSymbolFamilies) {
       if (const int slot = SlotFor(std::string(family)); inked(slot)) return slot;
     }
   }
@@ -450,20 +450,48 @@ Glyph Realization::LookUpSymbolCode(uint8_t code) const {
   }
   // The face's own code table says which codes it has; the clone fills some codes the real
   // face leaves empty (its apple sits at 0x80), and those must stay empty here too.
-  const char32_t character = fonts::SymbolToUnicode(face_.symbolFace, code);
+  const char32_t character = fonts::internal::SymbolToUnicode(face_.symbolFace, code);
   if (character == 0) return MissingGlyph();
   // The clone's character map is keyed by the codes themselves.
   if (readByCode_ && GlyphIn(0, char32_t(code), &glyph)) return glyph;
-  for (std::string_view family : fonts::kSymbolFamilies) {
+  for (std::string_view family : fonts::internal::kSymbolFamilies) {
     if (GlyphIn(SlotFor(std::string(family)), character, &glyph)) return glyph;
   }
   return MissingGlyph();
 }
 
+namespace {
+
+// With no font file at all the toolkit answers every request with an engine that draws boxes
+// and has no family, and asking a raw font made from it for its family crashes the toolkit;
+// with any file installed, some real face always answers.
+bool AnyFontFileKnown() {
+  static const bool known = [] {
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    const bool any = set != nullptr && set->nfont > 0;
+    if (set != nullptr) FcFontSetDestroy(set);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return any;
+  }();
+  return known;
+}
+
+bool HasFamily(const QRawFont& font) { return font.isValid() && AnyFontFileKnown(); }
+
+}  // namespace
+
 std::string FamilyName(const QRawFont& font) {
+  if (!HasFamily(font)) return {};
   QString family = font.familyName();
   if (family.endsWith(u']') && family.contains(u" [")) family.truncate(family.lastIndexOf(u" ["));
   return family.toStdString();
+}
+
+std::string StyleName(const QRawFont& font) {
+  return HasFamily(font) ? font.styleName().toStdString() : std::string();
 }
 
 std::shared_ptr<const Realization> Realize(const LOGFONTA& record) {

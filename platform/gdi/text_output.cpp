@@ -93,7 +93,7 @@ const uint8_t* AsBytes(const char* bytes) { return reinterpret_cast<const uint8_
 // its codes itself (GlyphsForText), and its record keeps the characters that chose them.
 std::u32string PrintedCharacters(const Realization& font, std::string_view utf8) {
   const std::u32string text = CharactersOf(utf8);
-  return font.face().kind == internal::FaceKind::kText ? internal::ThroughSystemCodePage(text)
+  return font.Face().kind == internal::FaceKind::kText ? internal::ThroughSystemCodePage(text)
                                                        : text;
 }
 
@@ -103,7 +103,7 @@ BOOL TextOutA(HDC dc, int x, int y, const char* bytes, int count) {
   DeviceContext* context = FindDC(dc);
   size_t length = 0;
   if (context == nullptr || !ReadCount(bytes, count, &length)) return FALSE;
-  const Realization& font = context->Font().realization();
+  const Realization& font = context->Font().Realized();
   const std::vector<Glyph> glyphs = internal::GlyphsForBytes(font, AsBytes(bytes), length);
   internal::RecordBytes(*context, x, y, font, AsBytes(bytes), length, glyphs);
   return Paint(*context, x, y, font, glyphs);
@@ -116,8 +116,8 @@ int DrawTextA(HDC dc, const char* bytes, int count, RECT* rect, UINT format) {
   if (count == -1 && bytes != nullptr) count = int(strnlen(bytes, size_t(kMaxTextLength)));
   size_t length = 0;
   if (!ReadCount(bytes, count, &length)) return 0;
-  const Realization& font = context->Font().realization();
-  const int height = font.metrics().height;
+  const Realization& font = context->Font().Realized();
+  const int height = font.Metrics().height;
   const bool calculate = (format & DT_CALCRECT) != 0;
   int64_t widest = 0, top = 0;
   for (std::string_view line : LinesOf(std::string_view(bytes, length), format)) {
@@ -147,16 +147,16 @@ BOOL GetTextExtentPoint32A(HDC dc, const char* bytes, int count, SIZE* size) {
   DeviceContext* context = FindDC(dc);
   size_t length = 0;
   if (context == nullptr || size == nullptr || !ReadCount(bytes, count, &length)) return FALSE;
-  const Realization& font = context->Font().realization();
+  const Realization& font = context->Font().Realized();
   size->cx = internal::RunWidth(internal::GlyphsForBytes(font, AsBytes(bytes), length));
-  size->cy = font.metrics().height;
+  size->cy = font.Metrics().height;
   return TRUE;
 }
 
 BOOL TextOutU8(HDC dc, int x, int y, std::string_view utf8) {
   DeviceContext* context = FindDC(dc);
   if (context == nullptr) return FALSE;
-  const Realization& font = context->Font().realization();
+  const Realization& font = context->Font().Realized();
   const std::u32string text = CharactersOf(utf8);
   const std::vector<Glyph> glyphs = internal::GlyphsForText(font, text);
   internal::RecordText(*context, x, y, font, text, glyphs);
@@ -166,16 +166,16 @@ BOOL TextOutU8(HDC dc, int x, int y, std::string_view utf8) {
 BOOL GetTextExtentPointU8(HDC dc, std::string_view utf8, SIZE* size) {
   DeviceContext* context = FindDC(dc);
   if (context == nullptr || size == nullptr) return FALSE;
-  const Realization& font = context->Font().realization();
+  const Realization& font = context->Font().Realized();
   size->cx = internal::RunWidth(internal::GlyphsForText(font, CharactersOf(utf8)));
-  size->cy = font.metrics().height;
+  size->cy = font.Metrics().height;
   return TRUE;
 }
 
 BOOL PrintTextU8(HDC dc, int x, int y, std::string_view utf8) {
   DeviceContext* context = FindDC(dc);
   if (context == nullptr) return FALSE;
-  const Realization& font = context->Font().realization();
+  const Realization& font = context->Font().Realized();
   const std::u32string text = PrintedCharacters(font, utf8);
   const std::vector<Glyph> glyphs = internal::GlyphsForText(font, text);
   internal::RecordText(*context, x, y, font, text, glyphs);
@@ -185,32 +185,32 @@ BOOL PrintTextU8(HDC dc, int x, int y, std::string_view utf8) {
 BOOL GetPrintTextExtentU8(HDC dc, std::string_view utf8, SIZE* size) {
   DeviceContext* context = FindDC(dc);
   if (context == nullptr || size == nullptr) return FALSE;
-  const Realization& font = context->Font().realization();
+  const Realization& font = context->Font().Realized();
   size->cx = internal::RunWidth(internal::GlyphsForText(font, PrintedCharacters(font, utf8)));
-  size->cy = font.metrics().height;
+  size->cy = font.Metrics().height;
   return TRUE;
 }
 
 BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics) {
   DeviceContext* context = FindDC(dc);
   if (context == nullptr || metrics == nullptr) return FALSE;
-  const Realization& font = context->Font().realization();
-  metrics->tmHeight = font.metrics().height;
-  metrics->tmAscent = font.metrics().ascent;
-  metrics->tmDescent = font.metrics().descent;
-  metrics->tmAveCharWidth = font.metrics().averageWidth;
-  metrics->tmWeight = font.style().weight;
-  metrics->tmItalic = font.style().italic ? 255 : 0;
-  metrics->tmUnderlined = font.style().underline ? 255 : 0;
-  metrics->tmStruckOut = font.style().strikeOut ? 255 : 0;
-  metrics->tmCharSet = font.face().charset;
+  const Realization& font = context->Font().Realized();
+  metrics->tmHeight = font.Metrics().height;
+  metrics->tmAscent = font.Metrics().ascent;
+  metrics->tmDescent = font.Metrics().descent;
+  metrics->tmAveCharWidth = font.Metrics().averageWidth;
+  metrics->tmWeight = font.Style().weight;
+  metrics->tmItalic = font.Style().italic ? 255 : 0;
+  metrics->tmUnderlined = font.Style().underline ? 255 : 0;
+  metrics->tmStruckOut = font.Style().strikeOut ? 255 : 0;
+  metrics->tmCharSet = font.Face().charset;
   return TRUE;
 }
 
 int GetTextFaceA(HDC dc, int size, char* name) {
   DeviceContext* context = FindDC(dc);
   if (context == nullptr) return 0;
-  const std::string& face = context->Font().realization().face().faceName;
+  const std::string& face = context->Font().Realized().Face().faceName;
   if (name == nullptr) return int(internal::FaceNameBytes(face, SIZE_MAX).size()) + 1;
   if (size <= 0) return 0;
   const std::string bytes = internal::FaceNameBytes(face, size_t(size - 1));
@@ -221,7 +221,7 @@ int GetTextFaceA(HDC dc, int size, char* name) {
 
 int GetTextCharset(HDC dc) {
   DeviceContext* context = FindDC(dc);
-  return context == nullptr ? DEFAULT_CHARSET : context->Font().realization().face().charset;
+  return context == nullptr ? DEFAULT_CHARSET : context->Font().Realized().Face().charset;
 }
 
 namespace diagnostics {
@@ -229,21 +229,21 @@ namespace diagnostics {
 bool DescribeFont(HFONT font, RealizedFont* out) {
   internal::FontObject* object = internal::FindFont(font);
   if (object == nullptr || out == nullptr) return false;
-  const Realization& realization = object->realization();
+  const Realization& realization = object->Realized();
   // The toolkit tells apart families of one name from several foundries as "Name [Foundry]".
-  out->family = internal::FamilyName(realization.font(0).raw);
-  out->charset = realization.face().charset;
-  out->symbolFace = realization.face().kind == internal::FaceKind::kSymbolTable
-                        ? realization.face().faceName
+  out->family = internal::FamilyName(realization.Font(0).raw);
+  out->charset = realization.Face().charset;
+  out->symbolFace = realization.Face().kind == internal::FaceKind::kSymbolTable
+                        ? realization.Face().faceName
                         : std::string();
-  out->cellHeight = realization.metrics().height;
-  out->ascent = realization.metrics().ascent;
+  out->cellHeight = realization.Metrics().height;
+  out->ascent = realization.Metrics().ascent;
   return true;
 }
 
 const void* RealizationIdentity(HFONT font) {
   internal::FontObject* object = internal::FindFont(font);
-  return object == nullptr ? nullptr : object->shared().get();
+  return object == nullptr ? nullptr : object->SharedRealization().get();
 }
 
 }  // namespace diagnostics

@@ -46,7 +46,7 @@ std::vector<Glyph> GlyphsForCharacters(const Realization& font, std::u32string_v
   return glyphs;
 }
 
-bool IsSymbolKind(const Realization& font) { return font.face().kind != FaceKind::kText; }
+bool IsSymbolKind(const Realization& font) { return font.Face().kind != FaceKind::kText; }
 
 enum class Nul { kDropped, kKept };
 
@@ -78,7 +78,7 @@ constexpr size_t kRunRoom = 256;
 // Glyphs past `rightEdge` (the image's right edge) are not visited: nothing of them would show.
 void PaintGlyphs(QPainter& painter, double x, double y, double rightEdge, const Realization& font,
                  std::span<const Glyph> glyphs) {
-  const CellMetrics& m = font.metrics();
+  const CellMetrics& m = font.Metrics();
   double pen = 0;
   size_t start = 0;
   while (start < glyphs.size() && x + pen <= rightEdge) {
@@ -98,7 +98,7 @@ void PaintGlyphs(QPainter& painter, double x, double y, double rightEdge, const 
       }
       runPen += glyphs[end].advance;
     }
-    const GlyphFont& glyphFont = font.font(slot);
+    const GlyphFont& glyphFont = font.Font(slot);
     if (!indexes.isEmpty() && glyphFont.raw.isValid()) {
       QGlyphRun run;
       run.setRawFont(glyphFont.raw);
@@ -126,7 +126,7 @@ int PenBefore(std::span<const Glyph> glyphs, size_t index) {
 
 std::vector<Glyph> GlyphsForBytes(const Realization& font, const uint8_t* bytes, size_t count) {
   if (IsSymbolKind(font)) return GlyphsForSymbolBytes(font, bytes, count);
-  const int codePage = codepage::CodePageForCharset(font.face().charset);
+  const int codePage = codepage::CodePageForCharset(font.Face().charset);
   if (codepage::IsDoubleByteCodePage(codePage))
     return GlyphsForCharacters(font, codepage::BytesToUnicode(codePage, bytes, count));
   const std::array<char32_t, 256>& table = SingleByteTable(codePage);
@@ -156,7 +156,7 @@ bool PaintRun(QImage& image, int x, int y, const Realization& font, std::span<co
   if (glyphs.empty()) return true;
   QPainter painter(&image);
   if (!painter.isActive()) return false;
-  const CellMetrics& m = font.metrics();
+  const CellMetrics& m = font.Metrics();
   // Doubles: x plus a long run's width may pass the int range.
   const double left = x, top = y, width = RunWidth(glyphs);
   auto line = [&](int lineTop, int thickness) {
@@ -166,11 +166,11 @@ bool PaintRun(QImage& image, int x, int y, const Realization& font, std::span<co
   painter.setPen(colours.text);
   const double rightEdge = image.width() / image.devicePixelRatio();
   PaintGlyphs(painter, left, top, rightEdge, font, glyphs);
-  if (font.style().underline)
+  if (font.Style().underline)
     painter.fillRect(line(m.underlineTop, m.underlineThickness), colours.text);
-  if (font.style().strikeOut)
+  if (font.Style().strikeOut)
     painter.fillRect(line(m.strikeoutTop, m.strikeoutThickness), colours.text);
-  if (marked >= 0 && size_t(marked) < glyphs.size() && !font.style().underline) {
+  if (marked >= 0 && size_t(marked) < glyphs.size() && !font.Style().underline) {
     const double markLeft = left + PenBefore(glyphs, size_t(marked));
     painter.fillRect(QRectF(markLeft, top + m.underlineTop, glyphs[size_t(marked)].advance,
                             m.underlineThickness),

@@ -24,15 +24,15 @@ std::string NameOf(Control& control, const Control* frame) {
   const std::string frameCaption = frame != nullptr ? Spoken(frame->Caption()) : std::string();
   const std::string own = Spoken(control.Caption());
   switch (control.Kind()) {
-    case ControlKind::CommandButton:
-    case ControlKind::Frame:
+    case ControlKind::kCommandButton:
+    case ControlKind::kFrame:
       return own;
-    case ControlKind::OptionButton:
+    case ControlKind::kOptionButton:
       return frameCaption.empty() ? own : own.empty() ? frameCaption : frameCaption + " " + own;
-    case ControlKind::TextBox:  // its caption is its text, which is no name
-    case ControlKind::ListBox:
+    case ControlKind::kTextBox:  // its caption is its text, which is no name
+    case ControlKind::kListBox:
       return frameCaption;
-    case ControlKind::PictureBox:
+    case ControlKind::kPictureBox:
       return {};
   }
   return {};
@@ -46,7 +46,7 @@ void NameControlsForScreenReaders(Form::Impl& form) {
     if (control == nullptr || Insides::Of(*control).widget == nullptr) continue;
     const Control* container = Insides::Of(*control).container;
     const Control* frame =
-        container != nullptr && container->Kind() == ControlKind::Frame ? container : nullptr;
+        container != nullptr && container->Kind() == ControlKind::kFrame ? container : nullptr;
     std::string name = NameOf(*control, frame);
     if (name.empty()) name = control->ObjectName();
     Insides::Of(*control).widget->setAccessibleName(ToQString(name));

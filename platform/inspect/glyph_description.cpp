@@ -2,6 +2,7 @@
 
 #include <unicode/uchar.h>
 
+#include <QCoreApplication>
 #include <array>
 #include <cstdio>
 
@@ -21,6 +22,9 @@ std::string Hex(uint32_t value, int digits) {
   std::snprintf(text.data(), text.size(), "%0*X", digits, unsigned(value));
   return text.data();
 }
+
+// Our words are translated as QStrings; the lines are kept as UTF-8.
+std::string Utf8(const QString& text) { return text.toStdString(); }
 
 std::string HexBytes(const std::string& bytes) {
   std::string text = "0x";
@@ -54,9 +58,10 @@ bool Shows(char32_t character) {
 std::string ReadAs(int codePage, const std::string& bytes) {
   const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
   if (bytes.size() == 1 && codepage::IsLeadByte(codePage, data[0]))
-    return "nothing, " + HexBytes(bytes) + " is a lead byte";
+    return Utf8(QCoreApplication::translate("GlyphDescription", "nothing, %1 is a lead byte")
+                    .arg(QString::fromStdString(HexBytes(bytes))));
   const std::u32string characters = codepage::BytesToUnicode(codePage, data, bytes.size());
-  if (characters.empty()) return "nothing";
+  if (characters.empty()) return Utf8(QCoreApplication::translate("GlyphDescription", "nothing"));
   std::string text;
   for (char32_t character : characters) {
     if (!text.empty()) text += ", ";
@@ -73,11 +78,15 @@ bool IsRegular(const std::string& style) {
 std::string OtherWay(const DrawnGlyph& glyph) {
   if (glyph.way == TextWay::kCharset) {
     const int system = codepage::SystemCodePage();
-    return "through code page " + std::to_string(system) + ": " + ReadAs(system, glyph.bytes);
+    return Utf8(
+        QCoreApplication::translate("GlyphDescription", "through code page %1: %2")
+            .arg(QString::number(system), QString::fromStdString(ReadAs(system, glyph.bytes))));
   }
-  const std::string prefix = "with character set " + std::to_string(glyph.charset) + ": ";
-  if (glyph.symbolFace) return prefix + DescribeCharacter(glyph.drawn);
-  return prefix + ReadAs(codepage::CodePageForCharset(glyph.charset), BytesOf(glyph));
+  const std::string read =
+      glyph.symbolFace ? DescribeCharacter(glyph.drawn)
+                       : ReadAs(codepage::CodePageForCharset(glyph.charset), BytesOf(glyph));
+  return Utf8(QCoreApplication::translate("GlyphDescription", "with character set %1: %2")
+                  .arg(QString::number(glyph.charset), QString::fromStdString(read)));
 }
 
 }  // namespace
@@ -106,24 +115,34 @@ std::string BytesOf(const DrawnGlyph& glyph) {
 std::string CodeOf(const DrawnGlyph& glyph) {
   if (glyph.way == TextWay::kCharset) return HexBytes(glyph.bytes);
   const uint32_t code = codepage::CodeOfCharacter(glyph.codePage, glyph.printed);
-  if (code > 0xFFFF) return "no code in code page " + std::to_string(glyph.codePage);
+  if (code > 0xFFFF)
+    return Utf8(QCoreApplication::translate("GlyphDescription", "no code in code page %1")
+                    .arg(glyph.codePage));
   return "0x" + Hex(code, code > 0xFF ? 4 : 2);
 }
 
 std::string FaceLine(const DrawnGlyph& glyph) {
   const std::string drew = IsRegular(glyph.style) ? glyph.family : glyph.family + " " + glyph.style;
-  if (fonts::SameFaceName(drew, glyph.faceAsked) || glyph.family.empty()) return glyph.faceAsked;
-  return glyph.faceAsked + ", drawn with " + drew;
+  if (fonts::internal::SameFaceName(drew, glyph.faceAsked) || glyph.family.empty())
+    return glyph.faceAsked;
+  return Utf8(QCoreApplication::translate("GlyphDescription", "%1, drawn with %2")
+                  .arg(QString::fromStdString(glyph.faceAsked), QString::fromStdString(drew)));
 }
 
 std::vector<std::string> TooltipLines(const DrawnGlyph& glyph) {
-  const std::string charset = "character set " + std::to_string(glyph.charset);
+  const std::string charset = Utf8(
+      QCoreApplication::translate("GlyphDescription", "character set %1").arg(int(glyph.charset)));
   if (glyph.drewNothing) {
-    return {std::string("nothing drawn: the character printed is U+") +
-                Hex(uint32_t(glyph.printed), 4) + ", which Chr gives for a lead byte alone",
+    return {Utf8(QCoreApplication::translate("GlyphDescription",
+                                             "nothing drawn: the character printed is U+%1, "
+                                             "which Chr gives for a lead byte alone")
+                     .arg(QString::fromStdString(Hex(uint32_t(glyph.printed), 4)))),
             FaceLine(glyph), charset};
   }
-  return {CodeOf(glyph), glyph.inFace ? DescribeCharacter(glyph.drawn) : "no glyph in this face",
+  return {CodeOf(glyph),
+          glyph.inFace
+              ? DescribeCharacter(glyph.drawn)
+              : Utf8(QCoreApplication::translate("GlyphDescription", "no glyph in this face")),
           FaceLine(glyph), charset, OtherWay(glyph)};
 }
 

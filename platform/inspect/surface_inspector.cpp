@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHash>
@@ -96,17 +97,19 @@ class SurfaceInspector : public QObject {
     menu->setObjectName(QStringLiteral("surfaceMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     Surface& surface = surface_;
-    menu->addAction(QStringLiteral("Copy text"),
+    menu->addAction(QCoreApplication::translate("SurfaceMenu", "Copy text"),
                     [&surface] { CopyText(TextOf(ReadingOf(surface))); });
-    menu->addAction(QStringLiteral("Copy bytes as hex"),
+    menu->addAction(QCoreApplication::translate("SurfaceMenu", "Copy bytes as hex"),
                     [&surface] { CopyText(HexOf(ReadingOf(surface))); });
     if (EntityNamesOf(surface) != nullptr) {
-      menu->addAction(QStringLiteral("Copy as entity text"), [&surface] {
-        if (const EntityNames* names = EntityNamesOf(surface))
-          CopyText(EntityTextOf(ReadingOf(surface), *names));
-      });
+      menu->addAction(QCoreApplication::translate("SurfaceMenu", "Copy as entity text"),
+                      [&surface] {
+                        if (const EntityNames* names = EntityNamesOf(surface))
+                          CopyText(EntityTextOf(ReadingOf(surface), *names));
+                      });
     }
-    menu->addAction(QStringLiteral("Copy picture"), [&surface] { CopyPicture(surface); });
+    menu->addAction(QCoreApplication::translate("SurfaceMenu", "Copy picture"),
+                    [&surface] { CopyPicture(surface); });
     menu->popup(event->globalPos());
     return true;
   }
@@ -138,8 +141,11 @@ QString DescriptionOf(const SurfaceReading& reading, size_t glyph) {
 QImage PictureOf(const Surface& surface) {
   const QImage& image = SurfaceImage(surface);
   const qreal ratio = image.devicePixelRatio();
-  QImage picture =
-      image.copy(0, 0, int(surface.PixelWidth() * ratio), int(surface.PixelHeight() * ratio));
+  // A surface larger than every screen keeps only what a screen could show.
+  const QRect shown =
+      QRect(0, 0, int(surface.PixelWidth() * ratio), int(surface.PixelHeight() * ratio))
+          .intersected(image.rect());
+  QImage picture = image.copy(shown);
   picture.setDevicePixelRatio(ratio);
   return picture;
 }

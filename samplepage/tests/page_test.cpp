@@ -27,7 +27,7 @@ TEST(SamplePageWindow, HasItsTitleSizeFrameColourAndFont) {
   EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_EQ(forms::ResolveColor(form.BackColor()), gdi::GetSysColor(gdi::COLOR_3DLIGHT));
-  EXPECT_EQ(form.GetScaleMode(), forms::ScaleMode::Pixels);
+  EXPECT_EQ(form.GetScaleMode(), forms::ScaleMode::kPixels);
 
   const forms::StdFont& font = form.Font();
   EXPECT_EQ(font.Name(), kGothic);

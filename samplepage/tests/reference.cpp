@@ -28,7 +28,7 @@ constexpr int32_t kLineStart = 15;
 
 Reference::Reference(int widthPixels, int heightPixels, gdi::COLORREF backColor)
     : surface_(widthPixels, heightPixels) {
-  surface_.SetScaleMode(forms::ScaleMode::Pixels);
+  surface_.SetScaleMode(forms::ScaleMode::kPixels);
   surface_.SetBackColor(backColor);
 }
 

@@ -6,7 +6,7 @@
 
 namespace robustness {
 
-std::vector<Painted> StartAndPaintBytelab() {
+std::vector<Painted> StartAndPaintBytelab(const AfterEach& afterEach) {
   auto form = std::make_unique<bytelab::Form1>();
   form->Load();
   std::vector<Painted> painted;
@@ -19,6 +19,7 @@ std::vector<Painted> StartAndPaintBytelab() {
           forms::internal::SurfaceImage(form->Get<forms::PictureBox>("pic", int16_t(half)));
       painted.push_back({"pic(" + std::to_string(half) + ") in face " + std::to_string(face),
                          image.copy(), QRect(0, 5, 200, 20)});
+      if (afterEach) afterEach();
     }
   }
   return painted;

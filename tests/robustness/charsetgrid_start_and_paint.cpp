@@ -6,7 +6,7 @@
 
 namespace robustness {
 
-std::vector<Painted> StartAndPaintCharsetgrid() {
+std::vector<Painted> StartAndPaintCharsetgrid(const AfterEach& afterEach) {
   auto form = std::make_unique<charsetgrid::Form1>();
   form->Load();
   auto& box = form->Get<forms::ListBox>("Box");
@@ -14,6 +14,7 @@ std::vector<Painted> StartAndPaintCharsetgrid() {
   for (int face = 0; face < box.ListCount(); ++face) {
     box.SetListIndex(face);
     ProcessEvents();
+    if (afterEach) afterEach();
     const QImage& image = forms::internal::SurfaceImage(*form);
     const std::string name = box.List(face);
     painted.push_back({name + ": column labels", image.copy(), QRect(40, 10, 10, 14)});

@@ -1,7 +1,9 @@
 // With no fonts installed at all (fontconfig pointed at an empty font folder) each program says
 // once which stand-in faces are missing, still starts, paints and does not crash; every glyph is
-// then a missing-glyph box, so the places where text goes still show ink. The test runs itself
-// again in a child process, since fontconfig's configuration is chosen once per process.
+// then a missing-glyph box, so the places where text goes still show ink, and every question a
+// user or a screen reader asks of a glyph (tooltip, copy, table cell) is still answered. The
+// test runs itself again in a child process, since fontconfig's configuration is chosen once
+// per process.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "ask_every_glyph.h"
 #include "robustness_support.h"
 #include "support/screenshots.h"
 
@@ -27,7 +30,7 @@ bool InChild() { return std::getenv(kChildMarker) != nullptr; }
 
 struct Program {
   const char* name;
-  std::vector<robustness::Painted> (*startAndPaint)();
+  std::vector<robustness::Painted> (*startAndPaint)(const robustness::AfterEach&);
 };
 
 const Program kPrograms[] = {
@@ -87,6 +90,8 @@ void RunInChildWithoutFonts() {
         "fonts-ipafont-gothic", "fonts-arphic-uming", "fonts-symbola", "fonts-dejavu-core"}) {
     EXPECT_TRUE(output.contains(QString::fromUtf8(named))) << named << "\n" << output.toStdString();
   }
+  // Sizes come from the stand-in faces' measures; none may reach the toolkit as zero.
+  EXPECT_FALSE(output.contains(QStringLiteral("Point size <= 0"))) << output.toStdString();
 }
 
 void StartAndPaintWithoutFonts(const Program& program) {
@@ -97,7 +102,10 @@ void StartAndPaintWithoutFonts(const Program& program) {
   for (const QString& family : QFontDatabase::families()) {
     ASSERT_TRUE(generic.contains(family)) << family.toStdString() << " is installed";
   }
-  const std::vector<robustness::Painted> pictures = program.startAndPaint();
+  size_t asked = 0;
+  const std::vector<robustness::Painted> pictures =
+      program.startAndPaint([&asked] { asked += robustness::AskEveryGlyph(); });
+  EXPECT_GT(asked, 0u) << program.name << ": no glyph was recorded to ask about";
   ASSERT_FALSE(pictures.empty());
   for (const robustness::Painted& painted : pictures) {
     EXPECT_TRUE(robustness::HasInk(painted.image, painted.region))

@@ -6,7 +6,7 @@
 
 namespace robustness {
 
-std::vector<Painted> StartAndPaintPlaingrid() {
+std::vector<Painted> StartAndPaintPlaingrid(const AfterEach& afterEach) {
   auto form = std::make_unique<plaingrid::Form1>();
   form->Load();
   auto& box = form->Get<forms::ListBox>("box");
@@ -14,6 +14,7 @@ std::vector<Painted> StartAndPaintPlaingrid() {
   for (int face = 0; face < box.ListCount(); ++face) {
     box.SetListIndex(face);
     ProcessEvents();
+    if (afterEach) afterEach();
     const QImage& image = forms::internal::SurfaceImage(*form);
     painted.push_back({box.List(face), image.copy(), image.rect()});
   }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,11 +42,13 @@ struct Painted {
 };
 
 // One per program: creates its window, loads it, drives every action that paints (picking each
-// face, each show button) and returns copies of the pictures to check.
-std::vector<Painted> StartAndPaintBytelab();
-std::vector<Painted> StartAndPaintSamplepage();
-std::vector<Painted> StartAndPaintCharsetgrid();
-std::vector<Painted> StartAndPaintPlaingrid();
-std::vector<Painted> StartAndPaintSymbolgrid();
+// face, each show button) and returns copies of the pictures to check. `afterEach` runs after
+// each action, while the window is still there.
+using AfterEach = std::function<void()>;
+std::vector<Painted> StartAndPaintBytelab(const AfterEach& afterEach = {});
+std::vector<Painted> StartAndPaintSamplepage(const AfterEach& afterEach = {});
+std::vector<Painted> StartAndPaintCharsetgrid(const AfterEach& afterEach = {});
+std::vector<Painted> StartAndPaintPlaingrid(const AfterEach& afterEach = {});
+std::vector<Painted> StartAndPaintSymbolgrid(const AfterEach& afterEach = {});
 
 }  // namespace robustness

@@ -6,10 +6,11 @@
 
 namespace robustness {
 
-std::vector<Painted> StartAndPaintSamplepage() {
+std::vector<Painted> StartAndPaintSamplepage(const AfterEach& afterEach) {
   auto form = std::make_unique<samplepage::Form1>();
   form->Load();  // the page is painted at load
   ProcessEvents();
+  if (afterEach) afterEach();
   const QImage image = forms::internal::SurfaceImage(*form).copy();
   // The page fills its window from the top: cards and Wingdings first, then the sentences.
   const int quarter = image.height() / 4;

@@ -185,7 +185,7 @@ inline int LayerCellHeight(const forms::StdFont& font) {
   measured.SetItalic(font.Italic());
   measured.SetUnderline(font.Underline());
   measured.SetStrikethrough(font.Strikethrough());
-  probe.SetScaleMode(forms::ScaleMode::Pixels);
+  probe.SetScaleMode(forms::ScaleMode::kPixels);
   probe.PrintLine();
   return int(probe.CurrentY());
 }

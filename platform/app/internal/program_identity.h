@@ -9,8 +9,8 @@ namespace forms::internal {
 struct ProgramIdentity {
   QString command;  // the executable's name as started, e.g. "bytelab"
   QString id;       // "io.github.codepagedemos.bytelab"; the command when no entry is compiled in
-  QString name;     // the entry's Name, e.g. "Byte Sequence Viewer"
-  QString summary;  // the entry's Comment
+  QString name;     // the entry's Name in the language of our words, e.g. "Byte Sequence Viewer"
+  QString summary;  // the entry's Comment, likewise
 };
 
 ProgramIdentity IdentityOf(const char* argv0);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace codepage::internal {
 
@@ -47,5 +48,10 @@ struct CodePageTable {
 
 // Defined by the generated source: one entry per table the build was given.
 std::span<const CodePageTable> GeneratedCodePageTables();
+
+// A code page a system can run on: one with a table.
+bool IsUsableAsSystemCodePage(int codePage);
+// "932, 1252, 950": the code pages the build has tables for, for messages.
+std::string SupportedCodePageList();
 
 }  // namespace codepage::internal

@@ -14,7 +14,7 @@
 
 #include "platform/fonts/internal/symbol_tables.h"
 
-namespace fonts {
+namespace fonts::internal {
 
 // Windows' numbers for the character sets the faces serve.
 inline constexpr uint8_t kWesternSet = 0;
@@ -59,4 +59,4 @@ std::string FaceNameKey(std::string_view name);
 // The entry of a face name, or null for a face the platform does not know.
 const FaceEntry* FindFace(std::string_view name);
 
-}  // namespace fonts
+}  // namespace fonts::internal

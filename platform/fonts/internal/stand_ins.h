@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace fonts {
+namespace fonts::internal {
 
 struct MissingStandIn {
   std::string faces;    // the faces the programs name, e.g. "Courier New"
@@ -20,4 +20,4 @@ std::vector<MissingStandIn> MissingStandIns();
 // `program`. Call after InstallFontSubstitutions.
 void ReportMissingStandIns(std::string_view program);
 
-}  // namespace fonts
+}  // namespace fonts::internal

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace fonts {
+namespace fonts::internal {
 
 enum class SymbolFace : uint8_t { kSymbol, kWingdings, kWingdings2, kWingdings3, kWebdings };
 inline constexpr int kSymbolFaceCount = 5;
@@ -18,4 +18,4 @@ bool SymbolFaceByName(std::string_view name, SymbolFace* face);
 // box is drawn for it). Wingdings 0xFF, which no Unicode character matches, gives U+229E.
 char32_t SymbolToUnicode(SymbolFace face, uint8_t code);
 
-}  // namespace fonts
+}  // namespace fonts::internal

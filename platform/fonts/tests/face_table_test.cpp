@@ -48,13 +48,14 @@ Substitutions ReadSubstitutionFile() {
 TEST(FaceTable, TheSubstitutionFileSaysWhatTheTableSays) {
   const Substitutions rules = ReadSubstitutionFile();
   ASSERT_FALSE(rules.empty());
-  for (const fonts::FaceEntry& face : fonts::Faces()) {
+  for (const fonts::internal::FaceEntry& face : fonts::internal::Faces()) {
     const std::string name(face.name);
     SCOPED_TRACE(name);
     std::vector<std::string> expected;
     if (face.symbol) {
       if (!face.codeStandIn.empty()) expected.emplace_back(face.codeStandIn);
-      for (std::string_view family : fonts::kSymbolFamilies) expected.emplace_back(family);
+      for (std::string_view family : fonts::internal::kSymbolFamilies)
+        expected.emplace_back(family);
     } else if (!face.standIn.empty()) {
       expected.emplace_back(face.standIn);
     }
@@ -67,19 +68,19 @@ TEST(FaceTable, TheSubstitutionFileSaysWhatTheTableSays) {
     EXPECT_EQ(rule->second, expected);
   }
   for (const auto& [tested, families] : rules) {
-    EXPECT_NE(fonts::FindFace(tested), nullptr) << tested << " is not in the face table";
+    EXPECT_NE(fonts::internal::FindFace(tested), nullptr) << tested << " is not in the face table";
   }
 }
 
 TEST(FaceTable, EveryFaceServesItsOwnSetAndSymbolFacesHaveTables) {
-  for (const fonts::FaceEntry& face : fonts::Faces()) {
+  for (const fonts::internal::FaceEntry& face : fonts::internal::Faces()) {
     SCOPED_TRACE(std::string(face.name));
-    EXPECT_NE(face.charsets[0], fonts::kNoSet);
+    EXPECT_NE(face.charsets[0], fonts::internal::kNoSet);
     EXPECT_TRUE(face.Serves(face.charsets[0]));
-    EXPECT_EQ(face.symbol.has_value(), face.charsets[0] == fonts::kSymbolSet);
+    EXPECT_EQ(face.symbol.has_value(), face.charsets[0] == fonts::internal::kSymbolSet);
     EXPECT_TRUE(face.codeStandIn.empty() || face.symbol);
     EXPECT_TRUE(face.standIn.empty() || !face.symbol);
-    EXPECT_EQ(fonts::FindFace(face.name), &face);  // each name once
+    EXPECT_EQ(fonts::internal::FindFace(face.name), &face);  // each name once
   }
 }
 
@@ -95,22 +96,23 @@ TEST(FaceTable, NamesMatchWithoutRegardToLetterCaseFullWidthLettersIncluded) {
                         {"Wingdings", "Wingdings 2", false},
                         {"", "", true}};
   for (const Case& c : cases) {
-    EXPECT_EQ(fonts::SameFaceName(c.a, c.b), c.same) << c.a << " / " << c.b;
-    EXPECT_EQ(fonts::FaceNameKey(c.a) == fonts::FaceNameKey(c.b), c.same) << c.a << " / " << c.b;
+    EXPECT_EQ(fonts::internal::SameFaceName(c.a, c.b), c.same) << c.a << " / " << c.b;
+    EXPECT_EQ(fonts::internal::FaceNameKey(c.a) == fonts::internal::FaceNameKey(c.b), c.same)
+        << c.a << " / " << c.b;
   }
-  const fonts::FaceEntry* gothic = fonts::FindFace("ｍｓ ｐゴシック");
+  const fonts::internal::FaceEntry* gothic = fonts::internal::FindFace("ｍｓ ｐゴシック");
   ASSERT_NE(gothic, nullptr);
   EXPECT_EQ(gothic->name, "ＭＳ Ｐゴシック");
-  EXPECT_EQ(fonts::FindFace("No Such Face"), nullptr);
-  fonts::SymbolFace symbol = fonts::SymbolFace::kSymbol;
-  EXPECT_TRUE(fonts::SymbolFaceByName("webDINGS", &symbol));
-  EXPECT_EQ(symbol, fonts::SymbolFace::kWebdings);
-  EXPECT_FALSE(fonts::SymbolFaceByName("Arial", &symbol));
+  EXPECT_EQ(fonts::internal::FindFace("No Such Face"), nullptr);
+  fonts::internal::SymbolFace symbol = fonts::internal::SymbolFace::kSymbol;
+  EXPECT_TRUE(fonts::internal::SymbolFaceByName("webDINGS", &symbol));
+  EXPECT_EQ(symbol, fonts::internal::SymbolFace::kWebdings);
+  EXPECT_FALSE(fonts::internal::SymbolFaceByName("Arial", &symbol));
 }
 
 TEST(FaceTable, TheJapaneseFacesLineIsTheirEm) {
   for (std::string_view name : {"ＭＳ Ｐゴシック", "ＭＳ ゴシック", "MS PGothic", "MS Gothic"}) {
-    const fonts::FaceEntry* face = fonts::FindFace(name);
+    const fonts::internal::FaceEntry* face = fonts::internal::FindFace(name);
     ASSERT_NE(face, nullptr) << name;
     EXPECT_TRUE(face->real.Known());
     EXPECT_EQ(face->real.ascent + face->real.descent, face->real.unitsPerEm) << name;

@@ -29,7 +29,7 @@ int PixelsFromTwips(int32_t twips);
 // number or below zero.
 int PixelsFromPoints(float points);
 QFont ToQFont(const StdFont& font);
-void ApplyFontSpec(StdFont& font, const FontSpec& design);
+void ApplyFontDesign(StdFont& font, const FontDesign& design);
 // The record a surface selects for its font: lfHeight = -round(size * 96 / 72), its weight,
 // style flags, charset and face.
 gdi::LOGFONTA FontRecordOf(const StdFont& font);
@@ -50,7 +50,7 @@ int RunForm(Form& form);
 
 // Builds the controls of a table; the one place that may construct them.
 struct ControlFactory {
-  static std::unique_ptr<Control> Make(Form& form, const ControlSpec& design, QWidget* parent);
+  static std::unique_ptr<Control> Make(Form& form, const ControlRow& design, QWidget* parent);
 };
 
 }  // namespace forms::internal
@@ -60,7 +60,7 @@ namespace forms {
 struct Control::Impl {
   std::string name;
   int16_t index = kNoIndex;
-  ControlKind kind = ControlKind::CommandButton;
+  ControlKind kind = ControlKind::kCommandButton;
   Form* form = nullptr;
   bool inFrame = false;                              // positions of controls in frames stay twips
   Control* container = nullptr;                      // the control it was placed in, if any
@@ -82,7 +82,7 @@ struct Form::Impl {
   std::string title;
   int32_t clientWidth = 0;   // twips
   int32_t clientHeight = 0;  // twips
-  BorderStyle border = BorderStyle::FixedSingle;
+  BorderStyle border = BorderStyle::kFixedSingle;
   std::unique_ptr<QWidget> window;
   std::vector<std::unique_ptr<Control>> controls;
   std::map<std::string, Handler, std::less<>> clickHandlers;
@@ -102,8 +102,8 @@ struct Form::Impl {
   void ClientResized(int widthPixels, int heightPixels);
   void ApplyClientSize();
   Control* FindControl(std::string_view name, int16_t index);
-  void PlaceInContainers(std::span<const ControlSpec> specs);
-  void ChainTabOrder(std::span<const ControlSpec> specs);
+  void PlaceInContainers(std::span<const ControlRow> rows);
+  void ChainTabOrder(std::span<const ControlRow> rows);
   // Tab and Shift+Tab: the next control of the tab order that takes the focus. An option group
   // is one stop, entered at its selected button (its first one while none is selected) and left
   // with the next Tab; the arrow keys move inside it.

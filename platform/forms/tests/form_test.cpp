@@ -20,38 +20,38 @@
 namespace {
 
 using forms::ControlKind;
-using forms::ControlSpec;
+using forms::ControlRow;
 using forms::kNoIndex;
 using test_support::FindWidget;
 
 constexpr gdi::COLORREF kLight = forms::SystemColor(gdi::COLOR_3DLIGHT);
-constexpr forms::FontSpec kArial975{"Arial", 9.75f, 400, 0};
-constexpr forms::FontSpec kArial12{"Arial", 12.0f, 400, 0};
-constexpr forms::FontSpec kCourier12{"Courier New", 12.0f, 400, 0};
-constexpr forms::FontSpec kGothic12{"ＭＳ Ｐゴシック", 12.0f, 400, 128};
+constexpr forms::FontDesign kArial975{"Arial", 9.75f, 400, 0};
+constexpr forms::FontDesign kArial12{"Arial", 12.0f, 400, 0};
+constexpr forms::FontDesign kCourier12{"Courier New", 12.0f, 400, 0};
+constexpr forms::FontDesign kGothic12{"ＭＳ Ｐゴシック", 12.0f, 400, 128};
 
 // clang-format off
-constexpr std::array<ControlSpec, 11> kControls{{
+constexpr std::array<ControlRow, 11> kControls{{
   // name     kind                        index     container cidx      caption       left  top   width height font        tab value  back
-  {"Frame",   ControlKind::Frame,         1,        "",       kNoIndex, "Switch",     300,  150,  2505, 555,  kArial975,  0,  false, kLight},
-  {"optY",    ControlKind::OptionButton,  0,        "Frame",  1,        "ON",         495,  240,  630,  240,  kArial975,  1,  false, kLight},
-  {"optN",    ControlKind::OptionButton,  0,        "Frame",  1,        "OFF",        1320, 240,  855,  255,  kArial975,  2,  true,  kLight},
-  {"Frame",   ControlKind::Frame,         2,        "",       kNoIndex, "Other",      300,  900,  2505, 555,  kArial975,  3,  false, kLight},
-  {"optY",    ControlKind::OptionButton,  1,        "Frame",  2,        "ON",         495,  240,  630,  240,  kArial975,  4,  true,  kLight},
-  {"optN",    ControlKind::OptionButton,  1,        "Frame",  2,        "OFF",        1320, 240,  855,  255,  kArial975,  5,  false, kLight},
-  {"Frame1",  ControlKind::Frame,         kNoIndex, "",       kNoIndex, "  Pick",     3300, 150,  2520, 1800, kArial975,  6,  false, kLight},
-  {"box",     ControlKind::ListBox,       kNoIndex, "Frame1", kNoIndex, "",           135,  255,  2250, 1410, kGothic12,  7,  false, forms::kDefaultColor},
-  {"TBox",    ControlKind::TextBox,       1,        "",       kNoIndex, "start",      300,  2100, 5520, 900,  kCourier12, 8,  false, forms::kDefaultColor},
-  {"cmdDo",   ControlKind::CommandButton, 1,        "",       kNoIndex, "Show",       300,  3150, 1500, 495,  kArial12,   9,  false, kLight},
-  {"pic",     ControlKind::PictureBox,    1,        "",       kNoIndex, "",           2100, 3150, 3720, 600,  kArial12,   10, false, forms::kDefaultColor},
+  {"Frame",   ControlKind::kFrame,         1,        "",       kNoIndex, "Switch",     300,  150,  2505, 555,  kArial975,  0,  false, kLight},
+  {"optY",    ControlKind::kOptionButton,  0,        "Frame",  1,        "ON",         495,  240,  630,  240,  kArial975,  1,  false, kLight},
+  {"optN",    ControlKind::kOptionButton,  0,        "Frame",  1,        "OFF",        1320, 240,  855,  255,  kArial975,  2,  true,  kLight},
+  {"Frame",   ControlKind::kFrame,         2,        "",       kNoIndex, "Other",      300,  900,  2505, 555,  kArial975,  3,  false, kLight},
+  {"optY",    ControlKind::kOptionButton,  1,        "Frame",  2,        "ON",         495,  240,  630,  240,  kArial975,  4,  true,  kLight},
+  {"optN",    ControlKind::kOptionButton,  1,        "Frame",  2,        "OFF",        1320, 240,  855,  255,  kArial975,  5,  false, kLight},
+  {"Frame1",  ControlKind::kFrame,         kNoIndex, "",       kNoIndex, "  Pick",     3300, 150,  2520, 1800, kArial975,  6,  false, kLight},
+  {"box",     ControlKind::kListBox,       kNoIndex, "Frame1", kNoIndex, "",           135,  255,  2250, 1410, kGothic12,  7,  false, forms::kDefaultColor},
+  {"TBox",    ControlKind::kTextBox,       1,        "",       kNoIndex, "start",      300,  2100, 5520, 900,  kCourier12, 8,  false, forms::kDefaultColor},
+  {"cmdDo",   ControlKind::kCommandButton, 1,        "",       kNoIndex, "Show",       300,  3150, 1500, 495,  kArial12,   9,  false, kLight},
+  {"pic",     ControlKind::kPictureBox,    1,        "",       kNoIndex, "",           2100, 3150, 3720, 600,  kArial12,   10, false, forms::kDefaultColor},
 }};
 // clang-format on
 
-constexpr forms::FormSpec kWindow{
+constexpr forms::FormDesign kWindow{
     .title = "forms test",
     .clientWidth = 6300,
     .clientHeight = 3900,
-    .border = forms::BorderStyle::FixedSingle,
+    .border = forms::BorderStyle::kFixedSingle,
     .backColor = kLight,
     .font = {"ＭＳ Ｐゴシック", 15.75f, 400, 128},
     .icon = "",
@@ -78,7 +78,7 @@ constexpr test_support::ExpectedControl kExpected[] = {
 class TestForm : public forms::Form {
  public:
   TestForm() : TestForm(kWindow) {}
-  explicit TestForm(const forms::FormSpec& design) : Form(design, kControls) {
+  explicit TestForm(const forms::FormDesign& design) : Form(design, kControls) {
     for (const char* name : {"optY", "optN", "box", "cmdDo"}) {
       OnClick(name, [this, name](int16_t index) {
         clicks.push_back(std::string(name) + "(" + std::to_string(index) + ")");
@@ -93,7 +93,7 @@ class TestForm : public forms::Form {
   }
 
   void Form_Load() override {
-    SetScaleMode(forms::ScaleMode::Pixels);
+    SetScaleMode(forms::ScaleMode::kPixels);
     auto& box = Get<forms::ListBox>("box");
     for (const char* entry : {"Arial", "Symbol", "Wingdings"}) box.AddItem(entry);
     ++loads;
@@ -433,7 +433,7 @@ TEST_F(FormTest, ClosingTheWindowEndsTheProgram) {
 }
 
 TEST_F(FormTest, TheEventLoopRunsUntilTheProgramEnds) {
-  forms::FormSpec design = kWindow;
+  forms::FormDesign design = kWindow;
   design.title = "program";  // a window of its own beside the fixture's
   TestForm program(design);
   program.OnClick("cmdDo", [&](int16_t) { program.End(); });
@@ -453,7 +453,7 @@ TEST_F(FormTest, PositionsAreInTheWindowScaleAndTwipsInFrames) {
   button.SetLeft(45);
   EXPECT_EQ(Widget("cmdDo(1)")->x(), 45);
   EXPECT_EQ(button.Left(), 45);
-  form.SetScaleMode(forms::ScaleMode::Twips);
+  form.SetScaleMode(forms::ScaleMode::kTwips);
   EXPECT_EQ(button.Left(), 675);
   button.SetLeft(300);
   EXPECT_EQ(Widget("cmdDo(1)")->x(), 20);
@@ -473,9 +473,9 @@ TEST_F(FormTest, WidthIsTheOuterWidthInTwips) {
 }
 
 TEST_F(FormTest, ASizableWindowHasMinimizeAndMaximizeBoxes) {
-  forms::FormSpec design = kWindow;
+  forms::FormDesign design = kWindow;
   design.title = "sizable";
-  design.border = forms::BorderStyle::Sizable;
+  design.border = forms::BorderStyle::kSizable;
   TestForm sizable(design);
   sizable.Load();
   QWidget* top = test_support::WindowOf(sizable);

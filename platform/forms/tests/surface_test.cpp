@@ -1,8 +1,10 @@
 // Surfaces: the pen and Print, Cls, the backing image, and the font the device context holds.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QRect>
+#include <QScreen>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -29,7 +31,7 @@ class SurfaceTest : public testing::Test {
  protected:
   SurfaceTest() : surface(200, 60) {
     surface.SetBackColor(kWhite);
-    surface.SetScaleMode(forms::ScaleMode::Pixels);
+    surface.SetScaleMode(forms::ScaleMode::kPixels);
     surface.SetFontName("Arial");
     surface.SetFontSize(12);
   }
@@ -90,7 +92,7 @@ TEST_F(SurfaceTest, PrintRoundsThePen) {
   const auto printedAt = [](float x, float y) {
     forms::Surface alone(80, 30);
     alone.SetBackColor(kWhite);
-    alone.SetScaleMode(forms::ScaleMode::Pixels);
+    alone.SetScaleMode(forms::ScaleMode::kPixels);
     alone.SetFontName("Arial");
     alone.SetFontSize(12);
     alone.SetCurrentX(x);
@@ -123,11 +125,11 @@ TEST_F(SurfaceTest, PrintLineStartsANewLineOneCellLower) {
 }
 
 TEST_F(SurfaceTest, ThePenIsInTheSurfaceScale) {
-  surface.SetScaleMode(forms::ScaleMode::Twips);
+  surface.SetScaleMode(forms::ScaleMode::kTwips);
   surface.SetCurrentX(150);  // 10 pixels
   surface.Print("Hi");
   EXPECT_FLOAT_EQ(surface.CurrentX(), float(150 + 15 * MeasuredWidth("Hi")));
-  surface.SetScaleMode(forms::ScaleMode::Pixels);
+  surface.SetScaleMode(forms::ScaleMode::kPixels);
   EXPECT_FLOAT_EQ(surface.CurrentX(), float(10 + MeasuredWidth("Hi")));
 }
 
@@ -182,6 +184,31 @@ TEST_F(SurfaceTest, ThePictureSurvivesResizing) {
   surface.ResizePixels(0, 0);
   EXPECT_EQ(surface.PixelWidth(), 0);
   surface.Print("nothing to see");  // drawing on nothing is not a fault
+}
+
+// No screen shows more than its own size of a window, so a surface stretched past every screen
+// keeps no more than that behind it; what it showed within the screen is kept as it was.
+TEST_F(SurfaceTest, AHugeSurfaceKeepsNoMoreThanAScreenShows) {
+  QSize screens(0, 0);
+  for (const QScreen* screen : QGuiApplication::screens())
+    screens = screens.expandedTo(screen->size());
+  ASSERT_FALSE(screens.isEmpty());
+  surface.SetCurrentX(10);
+  surface.SetCurrentY(10);
+  surface.Print("Keep");
+  const QImage before = Picture();
+
+  surface.ResizePixels(30000, 30000);
+  EXPECT_EQ(surface.PixelWidth(), 30000);
+  const QSize kept = forms::internal::SurfaceImage(surface).deviceIndependentSize().toSize();
+  EXPECT_LE(kept.width(), screens.width());
+  EXPECT_LE(kept.height(), screens.height());
+  surface.SetCurrentX(29990);
+  surface.SetCurrentY(29990);
+  surface.Print("far out");  // drawing where nothing is kept is not a fault
+
+  surface.ResizePixels(200, 60);
+  EXPECT_TRUE(test_support::SameRegion(Picture(), before, before.rect()));
 }
 
 TEST_F(SurfaceTest, TheDeviceContextHoldsTheSurfaceFont) {
@@ -255,7 +282,7 @@ TEST_F(SurfaceTest, PrintPassesThroughTheSystemCodePageForEveryFace) {
     forms::Surface expected(200, 60);
     for (forms::Surface* s : {&surface, &expected}) {
       s->SetBackColor(kWhite);
-      s->SetScaleMode(forms::ScaleMode::Pixels);
+      s->SetScaleMode(forms::ScaleMode::kPixels);
       s->SetFontName(c.face);
       s->SetFontSize(12);
       s->Cls();

@@ -23,12 +23,13 @@ struct FaceChoice {
   std::string family;              // the installed family that draws the glyphs (UTF-8)
   std::string faceName;            // the face as the font reports it, e.g. "Wingdings" (UTF-8)
   uint8_t charset = ANSI_CHARSET;  // 0, 2, 128 or 136
-  fonts::SymbolFace symbolFace = fonts::SymbolFace::kSymbol;  // for kSymbolTable
+  fonts::internal::SymbolFace symbolFace =
+      fonts::internal::SymbolFace::kSymbol;  // for kSymbolTable
   // kSymbolTable: `family` is the face's clone keyed by its own codes (byte b is the glyph its
   // character map gives for b); the codes it lacks go through the table.
   bool readByCode = false;
   // The real face's vertical measures, for a stand-in whose own differ; else not Known().
-  fonts::RealMeasures measures;
+  fonts::internal::RealMeasures measures;
 };
 
 // lfFaceName as text: the bytes up to the first NUL (at most 31 when there is none) read in the

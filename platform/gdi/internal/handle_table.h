@@ -16,7 +16,7 @@ class GdiObject {
   enum class Kind : uint8_t { kFont, kDeviceContext };
   explicit GdiObject(Kind kind) : kind_(kind) {}
   virtual ~GdiObject() = default;
-  Kind kind() const { return kind_; }
+  Kind ObjectKind() const { return kind_; }
 
  private:
   Kind kind_;
@@ -31,7 +31,8 @@ class HandleTable {
   template <class T>
   T* Find(uintptr_t handle) const {
     GdiObject* object = FindAny(handle);
-    return object != nullptr && object->kind() == T::kKind ? static_cast<T*>(object) : nullptr;
+    return object != nullptr && object->ObjectKind() == T::kKind ? static_cast<T*>(object)
+                                                                 : nullptr;
   }
   // Inline: every drawing call looks up its device context and font.
   GdiObject* FindAny(uintptr_t handle) const {

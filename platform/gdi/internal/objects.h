@@ -16,11 +16,11 @@ class FontObject : public GdiObject {
   static constexpr Kind kKind = Kind::kFont;
   explicit FontObject(const LOGFONTA& record, bool stock = false)
       : GdiObject(kKind), record_(record), stock_(stock) {}
-  const LOGFONTA& record() const { return record_; }
-  bool stock() const { return stock_; }
+  const LOGFONTA& Record() const { return record_; }
+  bool IsStock() const { return stock_; }
   // Realized at first use, so fonts can be made before the toolkit starts.
-  const Realization& realization() const;
-  const std::shared_ptr<const Realization>& shared() const;
+  const Realization& Realized() const;
+  const std::shared_ptr<const Realization>& SharedRealization() const;
 
   int selections = 0;  // device contexts that hold this font now
 

@@ -58,10 +58,10 @@ class Realization {
  public:
   Realization(const LOGFONTA& record, FaceChoice face);
 
-  const FaceChoice& face() const { return face_; }
-  const CellMetrics& metrics() const { return metrics_; }
-  const FontStyle& style() const { return style_; }
-  const GlyphFont& font(size_t index) const { return fonts_[index]; }
+  const FaceChoice& Face() const { return face_; }
+  const CellMetrics& Metrics() const { return metrics_; }
+  const FontStyle& Style() const { return style_; }
+  const GlyphFont& Font(size_t index) const { return fonts_[index]; }
 
   // A text face's glyph for a character, from the face or a fallback face that has it, else the
   // missing-glyph box.
@@ -96,7 +96,9 @@ class Realization {
 
 // A font file's family as fontconfig names it: Qt adds " [foundry]" where two foundries ship a
 // family of that name ("Standard Symbols PS [URW ]").
+// Both empty for a face that did not load.
 std::string FamilyName(const QRawFont& font);
+std::string StyleName(const QRawFont& font);  // "Bold", "Regular"
 
 // The shared realization of a record (from the cache, or made now).
 std::shared_ptr<const Realization> Realize(const LOGFONTA& record);

@@ -223,7 +223,8 @@ TEST(MapperCache, EqualRecordsShareOneRealization) {
 // The data is compiled in: a program reads nothing beside itself, wherever it is copied.
 TEST(Substitutions, TheDataIsCompiledIntoTheProgram) {
   EXPECT_TRUE(fonts::InstallFontSubstitutions());  // done at start; a second call is harmless
-  EXPECT_EQ(fonts::SymbolToUnicode(fonts::SymbolFace::kWingdings, 0x4A), U'\u263A');
+  EXPECT_EQ(fonts::internal::SymbolToUnicode(fonts::internal::SymbolFace::kWingdings, 0x4A),
+            U'\u263A');
   const std::filesystem::path beside =
       std::filesystem::read_symlink("/proc/self/exe").parent_path() / ".." / "share";
   EXPECT_FALSE(std::filesystem::exists(beside / "codepage-demos"));

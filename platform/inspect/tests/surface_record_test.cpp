@@ -15,7 +15,7 @@ using forms::internal::ReadingOf;
 class SurfaceRecordTest : public testing::Test {
  protected:
   SurfaceRecordTest() : surface(200, 60) {
-    surface.SetScaleMode(forms::ScaleMode::Pixels);
+    surface.SetScaleMode(forms::ScaleMode::kPixels);
     surface.SetFontName("Arial");
     surface.SetFontSize(12);
   }
@@ -67,7 +67,7 @@ TEST(SurfaceEntityText, NamesOnlyTheBytesOfTheWesternCodePage) {
     SCOPED_TRACE(c.codePage);
     codepage::SystemCodePageScope scope(c.codePage);
     forms::Surface surface(200, 60);
-    surface.SetScaleMode(forms::ScaleMode::Pixels);
+    surface.SetScaleMode(forms::ScaleMode::kPixels);
     surface.SetFontName("Arial");
     surface.SetFontSize(12);
     surface.PrintLine(c.printed);
