@@ -68,12 +68,20 @@ FormWindow::FormWindow(Form::Impl& owner) : owner_(owner) {
 
 void FormWindow::WatchKeysOf(QWidget* control) { control->installEventFilter(this); }
 
-bool FormWindow::eventFilter(QObject*, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && !focusCuesShown_) {
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  if (!focusCuesShown_) {
     focusCuesShown_ = true;
     for (QWidget* child : findChildren<QWidget*>()) child->update();
   }
-  return false;
+  // Qt moves between option buttons by where they lie and stops at the last one; Windows goes
+  // round the group in its order.
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  const bool previous = key->key() == Qt::Key_Left || key->key() == Qt::Key_Up;
+  const bool next = key->key() == Qt::Key_Right || key->key() == Qt::Key_Down;
+  if (!previous && !next) return false;
+  return owner_.MoveInOptionGroup(qobject_cast<QRadioButton*>(watched), next);
 }
 
 bool FocusCuesShown(const QWidget& widget) {

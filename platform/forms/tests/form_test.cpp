@@ -326,6 +326,33 @@ TEST_F(FormTest, TabEntersAnOptionGroupAtItsSelectedButton) {
   EXPECT_EQ(tabs(Qt::NoModifier, 2), (QStringList{"optY(0)", "optY(1)"}));
 }
 
+// The arrows go round an option group as Windows' dialog manager does: every arrow moves to the
+// next or previous button, wrapping at either end, so in a group of two each press moves to the
+// other button and selects it with its Click.
+TEST_F(FormTest, ArrowsGoRoundTheOptionGroupSelectingAsTheyMove) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  using test_support::FocusedName;
+  using test_support::PressKey;
+  auto& onFirst = form.Get<forms::OptionButton>("optY", 0);
+  Widget("optN(0)")->setFocus();
+  const struct {
+    Qt::Key key;
+    const char* lands;
+  } presses[] = {{Qt::Key_Right, "optY(0)"}, {Qt::Key_Right, "optN(0)"}, {Qt::Key_Down, "optY(0)"},
+                 {Qt::Key_Down, "optN(0)"},  {Qt::Key_Left, "optY(0)"},  {Qt::Key_Left, "optN(0)"},
+                 {Qt::Key_Up, "optY(0)"},    {Qt::Key_Up, "optN(0)"}};
+  for (const auto& press : presses) {
+    SCOPED_TRACE(press.lands);
+    const size_t before = form.clicks.size();
+    PressKey(press.key);
+    EXPECT_EQ(FocusedName(), press.lands);
+    EXPECT_EQ(onFirst.Value(), std::string(press.lands) == "optY(0)");
+    ASSERT_EQ(form.clicks.size(), before + 1);
+    EXPECT_EQ(form.clicks.back(), press.lands);
+  }
+  EXPECT_TRUE(form.Get<forms::OptionButton>("optY", 1).Value()) << "the other group is untouched";
+}
+
 // Focus cues are the dotted rectangle, shown once the keyboard has been used in the window.
 TEST_F(FormTest, FocusCuesAppearOnceTheKeyboardIsUsed) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
