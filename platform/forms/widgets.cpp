@@ -143,11 +143,19 @@ void PictureArea::resizeEvent(QResizeEvent* event) {
 
 // ---- command buttons ----
 
+// The focused button is the default one, drawn as BS_DEFPUSHBUTTON: a one-pixel frame in the
+// window-frame colour round the raised edge, which moves in by that pixel.
 void CommandButtonWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const bool sunken = isDown();
   const QBrush face = palette().brush(QPalette::Button);
-  qDrawWinButton(&painter, rect(), EdgeColours(), sunken, &face);
+  QRect edge = rect();
+  if (hasFocus() && width() > 2 && height() > 2) {
+    painter.setPen(ToQColor(gdi::GetSysColor(gdi::COLOR_WINDOWFRAME)));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    edge = rect().adjusted(1, 1, -1, -1);
+  }
+  qDrawWinButton(&painter, edge, EdgeColours(), sunken, &face);
 
   constexpr int kInset = 4;
   QRect textRect = rect().adjusted(kInset, kInset, -kInset, -kInset);

@@ -84,6 +84,7 @@ inline constexpr BYTE CHINESEBIG5_CHARSET = 136;
 inline constexpr BYTE CLIP_DFA_DISABLE = 0x40;
 
 inline constexpr int COLOR_WINDOW = 5;
+inline constexpr int COLOR_WINDOWFRAME = 6;  // the default button's outer frame
 inline constexpr int COLOR_WINDOWTEXT = 8;
 inline constexpr int COLOR_BTNFACE = 15;
 inline constexpr int COLOR_BTNTEXT = 18;
