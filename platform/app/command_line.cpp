@@ -3,7 +3,9 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/app/internal/terminal_columns.h"
 #include "platform/codepage/codepage.h"
@@ -31,10 +33,23 @@ const char* const kToolkitOptionsWithValue[] = {
     "fontengine"};
 const char* const kToolkitFlags[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
 
-void Print(std::FILE* stream, const QString& text) {
+// False when the text did not all reach the stream (closed, or on a full disk).
+bool Print(std::FILE* stream, const QString& text) {
   const QByteArray bytes = text.toLocal8Bit();
-  std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-  std::fflush(stream);
+  const size_t written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+  return std::fflush(stream) == 0 && written == size_t(bytes.size());
+}
+
+// Help or version that could not be written is an error, said on standard error, as GNU
+// programs do: a script reading it would otherwise take nothing for the answer.
+int Answer(const ProgramIdentity& program, const QString& text) {
+  constexpr int kNotWritten = 1;
+  if (Print(stdout, text)) return 0;
+  const QString why = QString::fromLocal8Bit(std::strerror(errno));
+  Print(stderr,
+        QCoreApplication::translate("CommandLine", "%1: cannot write to standard output: %2\n")
+            .arg(program.command, why));
+  return kNotWritten;
 }
 
 QString Usage(const ProgramIdentity& program) {
@@ -133,14 +148,8 @@ std::optional<int> ReadCommandLine(const QStringList& arguments, const ProgramId
                   .arg(program.command));
     return kUsageError;
   }
-  if (parser.isSet(help)) {
-    Print(stdout, Usage(program));
-    return 0;
-  }
-  if (parser.isSet(version)) {
-    Print(stdout, VersionText(program));
-    return 0;
-  }
+  if (parser.isSet(help)) return Answer(program, Usage(program));
+  if (parser.isSet(version)) return Answer(program, VersionText(program));
   if (parser.isSet(codePage)) {
     const QString value = parser.value(codePage);
     const std::optional<int> number = ParseCodePage(value);
