@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/codepage/codepage.h"
+#include "platform/codepage/internal/code_page_setting.h"
 #include "platform/codepage/internal/code_page_table.h"
 
 namespace codepage {
@@ -42,11 +43,10 @@ int ReadFromEnvironment() {
   if (const int chosen = chosenCodePage.load()) return chosen;
   const char* value = std::getenv("ANSI_CODEPAGE");
   if (!value || !*value) return kTargetSystemCodePage;
-  const int codePage = ParseCodePage(value);
-  if (internal::IsUsableAsSystemCodePage(codePage)) return codePage;
-  std::fprintf(
-      stderr, "ANSI_CODEPAGE=\"%s\" is not a code page this platform supports (%s); using %d\n",
-      Printable(value).c_str(), internal::SupportedCodePageList().c_str(), kTargetSystemCodePage);
+  std::string complaint;
+  const int codePage = internal::CodePageOfSetting(value, &complaint);
+  if (codePage != 0) return codePage;
+  std::fprintf(stderr, "%s\n", complaint.c_str());
   return kTargetSystemCodePage;
 }
 
@@ -61,6 +61,19 @@ void ReadEnvironmentOnce() {
 }
 
 }  // namespace
+
+namespace internal {
+
+int CodePageOfSetting(std::string_view value, std::string* complaint) {
+  const int codePage = ParseCodePage(value);
+  if (IsUsableAsSystemCodePage(codePage)) return codePage;
+  *complaint = "ANSI_CODEPAGE=\"" + Printable(value) +
+               "\" is not a code page this platform supports (" + SupportedCodePageList() +
+               "); using " + std::to_string(kTargetSystemCodePage);
+  return 0;
+}
+
+}  // namespace internal
 
 int SystemCodePage() {
   ReadEnvironmentOnce();
