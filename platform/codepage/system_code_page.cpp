@@ -12,9 +12,7 @@
 namespace codepage {
 namespace {
 
-constexpr int kTargetSystemCodePage = 932;
-
-std::atomic<int> systemCodePage{kTargetSystemCodePage};
+std::atomic<int> systemCodePage{kDefaultSystemCodePage};
 // Set by the command line before the first use; then the environment is not read.
 std::atomic<int> chosenCodePage{0};
 
@@ -41,13 +39,13 @@ std::string Printable(std::string_view value) {
 int ReadFromEnvironment() {
   if (const int chosen = chosenCodePage.load()) return chosen;
   const char* value = std::getenv("ANSI_CODEPAGE");
-  if (!value || !*value) return kTargetSystemCodePage;
+  if (!value || !*value) return kDefaultSystemCodePage;
   const int codePage = ParseCodePage(value);
   if (internal::IsUsableAsSystemCodePage(codePage)) return codePage;
   std::fprintf(
       stderr, "ANSI_CODEPAGE=\"%s\" is not a code page this platform supports (%s); using %d\n",
-      Printable(value).c_str(), internal::SupportedCodePageList().c_str(), kTargetSystemCodePage);
-  return kTargetSystemCodePage;
+      Printable(value).c_str(), internal::SupportedCodePageList().c_str(), kDefaultSystemCodePage);
+  return kDefaultSystemCodePage;
 }
 
 // A function-local static rather than std::call_once: its guard is one load, and the decoder
@@ -79,7 +77,7 @@ bool UseSystemCodePage(int codePage) {
 void SetSystemCodePageForTesting(int codePage) {
   ReadEnvironmentOnce();
   systemCodePage.store(internal::IsUsableAsSystemCodePage(codePage) ? codePage
-                                                                    : kTargetSystemCodePage);
+                                                                    : kDefaultSystemCodePage);
 }
 
 }  // namespace codepage
