@@ -27,6 +27,17 @@ qreal ScreenPixelRatio() {
   return screen != nullptr ? std::max<qreal>(1, screen->devicePixelRatio()) : 1;
 }
 
+// No screen shows more of a window than its own size, so that much of a surface is kept (and
+// at least what it was made with, which the program draws for); a window stretched past every
+// screen would otherwise keep gigabytes that are never seen. Without a screen nothing is shown
+// at all, and a surface keeps what it was made with.
+QSize KeptLimit(QSize created) {
+  QSize largest(0, 0);
+  for (const QScreen* screen : QGuiApplication::screens())
+    largest = largest.expandedTo(screen->size());
+  return largest.expandedTo(created);
+}
+
 QImage NewImage(int width, int height, qreal ratio, const QColor& fill) {
   // An empty image could not be drawn on; a surface of no size keeps one pixel behind it.
   const int w = std::max(1, int(std::ceil(width * ratio)));
@@ -50,6 +61,7 @@ struct Surface::Impl {
       : widthPixels(std::max(0, width)),
         heightPixels(std::max(0, height)),
         pixelRatio(ScreenPixelRatio()),
+        keptLimit(KeptLimit(QSize(widthPixels, heightPixels))),
         backColor(back),
         image(NewImage(widthPixels, heightPixels, pixelRatio, internal::ToQColor(backColor))),
         dc(gdi::internal::CreateImageDC(&image)) {
@@ -101,6 +113,7 @@ struct Surface::Impl {
   int widthPixels;
   int heightPixels;
   qreal pixelRatio;
+  QSize keptLimit;  // the largest part of the surface the image keeps, in surface pixels
   StdFont stdFont;
   gdi::COLORREF foreColor = SystemColor(gdi::COLOR_WINDOWTEXT);
   gdi::COLORREF backColor;
@@ -190,12 +203,14 @@ void Surface::ResizePixels(int widthPixels, int heightPixels) {
   widthPixels = std::max(0, widthPixels);
   heightPixels = std::max(0, heightPixels);
   if (widthPixels == impl_->widthPixels && heightPixels == impl_->heightPixels) return;
-  // The image only grows: what a smaller window hides is still there when it grows again.
+  // Within the limit the image only grows: what a smaller window hides is still there when it
+  // grows again.
   const QSize kept = impl_->image.deviceIndependentSize().toSize();
-  if (widthPixels > kept.width() || heightPixels > kept.height()) {
-    QImage resized =
-        NewImage(std::max(widthPixels, kept.width()), std::max(heightPixels, kept.height()),
-                 impl_->pixelRatio, internal::ToQColor(impl_->backColor));
+  const QSize wanted =
+      QSize(widthPixels, heightPixels).expandedTo(kept).boundedTo(impl_->keptLimit);
+  if (wanted.width() > kept.width() || wanted.height() > kept.height()) {
+    QImage resized = NewImage(wanted.width(), wanted.height(), impl_->pixelRatio,
+                              internal::ToQColor(impl_->backColor));
     {
       QPainter painter(&resized);
       painter.drawImage(QPoint(0, 0), impl_->image);

@@ -141,8 +141,11 @@ QString DescriptionOf(const SurfaceReading& reading, size_t glyph) {
 QImage PictureOf(const Surface& surface) {
   const QImage& image = SurfaceImage(surface);
   const qreal ratio = image.devicePixelRatio();
-  QImage picture =
-      image.copy(0, 0, int(surface.PixelWidth() * ratio), int(surface.PixelHeight() * ratio));
+  // A surface larger than every screen keeps only what a screen could show.
+  const QRect shown =
+      QRect(0, 0, int(surface.PixelWidth() * ratio), int(surface.PixelHeight() * ratio))
+          .intersected(image.rect());
+  QImage picture = image.copy(shown);
   picture.setDevicePixelRatio(ratio);
   return picture;
 }

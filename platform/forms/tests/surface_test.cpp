@@ -1,8 +1,10 @@
 // Surfaces: the pen and Print, Cls, the backing image, and the font the device context holds.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QRect>
+#include <QScreen>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -180,6 +182,31 @@ TEST_F(SurfaceTest, ThePictureSurvivesResizing) {
   surface.ResizePixels(0, 0);
   EXPECT_EQ(surface.PixelWidth(), 0);
   surface.Print("nothing to see");  // drawing on nothing is not a fault
+}
+
+// No screen shows more than its own size of a window, so a surface stretched past every screen
+// keeps no more than that behind it; what it showed within the screen is kept as it was.
+TEST_F(SurfaceTest, AHugeSurfaceKeepsNoMoreThanAScreenShows) {
+  QSize screens(0, 0);
+  for (const QScreen* screen : QGuiApplication::screens())
+    screens = screens.expandedTo(screen->size());
+  ASSERT_FALSE(screens.isEmpty());
+  surface.SetCurrentX(10);
+  surface.SetCurrentY(10);
+  surface.Print("Keep");
+  const QImage before = Picture();
+
+  surface.ResizePixels(30000, 30000);
+  EXPECT_EQ(surface.PixelWidth(), 30000);
+  const QSize kept = forms::internal::SurfaceImage(surface).deviceIndependentSize().toSize();
+  EXPECT_LE(kept.width(), screens.width());
+  EXPECT_LE(kept.height(), screens.height());
+  surface.SetCurrentX(29990);
+  surface.SetCurrentY(29990);
+  surface.Print("far out");  // drawing where nothing is kept is not a fault
+
+  surface.ResizePixels(200, 60);
+  EXPECT_TRUE(test_support::SameRegion(Picture(), before, before.rect()));
 }
 
 TEST_F(SurfaceTest, TheDeviceContextHoldsTheSurfaceFont) {
