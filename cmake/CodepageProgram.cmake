@@ -10,6 +10,16 @@ function(codepage_program name)
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_form platform_app)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # A stripped install (a package's) also drops the compilers' version notes, which the
+  # program does not need and strip leaves in.
+  if(CMAKE_OBJCOPY)
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${name}>\"
+          COMMAND_ERROR_IS_FATAL ANY)
+      endif()")
+  endif()
 
   # Compiled in: the window icon (with the form, so its tests see it too) and, in the program
   # alone, its desktop entry, which names the program for --help and for the desktop. The icon
@@ -44,6 +54,6 @@ function(codepage_program name)
     target_link_libraries(${name}_tests PRIVATE ${name}_form test_support Qt6::Widgets Qt6::Test
                           GTest::gtest)
     gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+                         PROPERTIES LABELS gui ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
   endif()
 endfunction()

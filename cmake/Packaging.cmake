@@ -32,4 +32,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # qt6-translations-l10n so are the toolkit's (the text boxes' menus, the command-line parser's
 # lines).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+# Two cpack runs give the same bytes: fixed times (see PackageSourceDate.cmake.in); CPack
+# already writes the files in a fixed order, owned by root.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/PackageSourceDate.cmake.in
+               ${CMAKE_BINARY_DIR}/CPackSourceDate.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackSourceDate.cmake)
 include(CPack)

@@ -3,7 +3,7 @@
 # clang-format leaves it under the repository's .clang-format. `clang-format -i FILE...` fixes
 # what it reports.
 source "$(dirname "$0")/common.sh"
-install_missing_packages
+install_missing_packages test
 cd "$repo_root"
 mapfile -t files < <(git ls-files -- '*.cpp' '*.h')
 [ ${#files[@]} -eq 0 ] && exit 0

@@ -2,17 +2,24 @@
 set -euo pipefail
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+as_root() { "$repo_root/scripts/as-root" "$@"; }
+
+# package_list NAME: the file of the list NAME (build, test, tools or windows).
+package_list() {
+  case "$1" in
+    build) echo "$repo_root/scripts/debian-packages.txt" ;;
+    *) echo "$repo_root/scripts/debian-packages-$1.txt" ;;
+  esac
 }
 
-# install_missing_packages [LIST...]: the packages of scripts/debian-packages.txt, or of the
-# lists named (scripts/LIST).
+# install_missing_packages LIST...: the packages of those lists (build, test, tools, windows)
+# that are not installed yet, installed with apt-get.
 install_missing_packages() {
-  local wanted missing=() pkg lists=("$@")
-  [ ${#lists[@]} -eq 0 ] && lists=(debian-packages.txt)
-  wanted=$(cd "$repo_root/scripts" && grep -hvE '^\s*(#|$)' "${lists[@]}")
-  for pkg in $wanted; do
+  local wanted=() missing=() pkg list
+  for list in "$@"; do
+    while read -r pkg; do wanted+=("$pkg"); done < <(grep -vE '^\s*(#|$)' "$(package_list "$list")")
+  done
+  for pkg in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -21,11 +28,22 @@ install_missing_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build DIR [cmake args...]
+# program_windows: "NAME WIDTH HEIGHT" for each program, one a line, from cmake/programs.cmake
+# (the client size in twips).
+program_windows() {
+  sed -n 's/^ *"\([a-z0-9]* [0-9]* [0-9]*\)".*/\1/p' "$repo_root/cmake/programs.cmake"
+}
+
+# program_names: the programs' names, one a line.
+program_names() {
+  program_windows | cut -d' ' -f1
+}
+
+# configure_and_build PRESET [cmake args...]: configures and builds with the preset of
+# CMakePresets.json, so that every script builds with the same flags.
 configure_and_build() {
-  local dir=$1; shift
-  cmake -S "$repo_root" -B "$repo_root/$dir" -G Ninja -DCODEPAGE_WERROR=ON "$@" >/dev/null
-  cmake --build "$repo_root/$dir"
+  local preset=$1; shift
+  (cd "$repo_root" && cmake --preset "$preset" "$@" >/dev/null && cmake --build --preset "$preset")
 }
 
 # ensure_locales LOCALE...: generates each locale that is missing ("ja_JP.UTF-8"); Wine takes

@@ -14,14 +14,14 @@
 Options:
   -h, --help         Show this help and exit.
   -v, --version      Show the version and exit.
-  --codepage N       Behave as a system whose ANSI code page is N: 932 (Japanese, the
-                     default), 1252 (Western) or 950 (Traditional Chinese).
-                     Wins over ANSI_CODEPAGE.
+  --codepage N       Behave as a system whose ANSI code page is N: 932
+                     (Japanese, the default), 1252 (Western) or 950
+                     (Traditional Chinese). Wins over ANSI_CODEPAGE.
 
 Environment:
   ANSI_CODEPAGE      The system code page when --codepage is not given.
 
-The toolkit&apos;s own options (-platform NAME, -style NAME, -display NAME, ...) work too.
+The toolkit&apos;s own options (-platform NAME, -display NAME, ...) work too.
 </source>
         <translation>
 オプション:
@@ -35,8 +35,25 @@ The toolkit&apos;s own options (-platform NAME, -style NAME, -display NAME, ...)
 環境変数:
   ANSI_CODEPAGE      --codepage を指定しないときのシステムのコードページ。
 
-ツールキット自身のオプション (-platform NAME、-style NAME、-display NAME など)
-も使えます。
+ツールキット自身のオプション (-platform NAME、-display NAME など) も使えます。
+</translation>
+    </message>
+    <message>
+        <source>Copyright (C) %1 the codepage-demos developers
+License MIT: &lt;https://opensource.org/licenses/MIT&gt;
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) %1 the codepage-demos developers
+ライセンス MIT: &lt;https://opensource.org/licenses/MIT&gt;
+これはフリーソフトウェアです。自由に変更および再配布できます。
+法律で認められる範囲で、一切の保証はありません。
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>詳しくは &apos;%1 --help&apos; を実行してください。
 </translation>
     </message>
     <message>
@@ -60,16 +77,18 @@ The toolkit&apos;s own options (-platform NAME, -style NAME, -display NAME, ...)
         <translation>%1: ANSI_CODEPAGE=&quot;%2&quot; は、このプラットフォームが対応しているコードページではありません (%3)。%4 を使います
 </translation>
     </message>
+    <message>
+        <source>%1: cannot write to standard output: %2
+</source>
+        <translation>%1: 標準出力に書き込めません: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
     <message>
         <source>DISPLAY is not set</source>
         <translation>DISPLAY が設定されていません</translation>
-    </message>
-    <message>
-        <source>no X server answers at DISPLAY=%1</source>
-        <translation>DISPLAY=%1 の X サーバーが応答しません</translation>
     </message>
     <message>
         <source>no Wayland compositor answers at WAYLAND_DISPLAY=%1</source>
@@ -107,24 +126,32 @@ The toolkit&apos;s own options (-platform NAME, -style NAME, -display NAME, ...)
         <source>no display to show the window on: %1, and %2</source>
         <translation>ウィンドウを表示するディスプレイがありません: %1。また、%2</translation>
     </message>
+    <message>
+        <source>the X server at %1 refused the connection: not authorized</source>
+        <translation>%1 の X サーバーが接続を拒否しました: 認証されていません</translation>
+    </message>
+    <message>
+        <source>the X server at %1 refused the connection: %2</source>
+        <translation>%1 の X サーバーが接続を拒否しました: %2</translation>
+    </message>
+    <message>
+        <source>no X server answers at %1</source>
+        <translation>%1 の X サーバーが応答しません</translation>
+    </message>
+    <message>
+        <source>. Set XAUTHORITY to the X server&apos;s authority file (see &apos;xauth list&apos;), or run it as &apos;xvfb-run -a %1&apos;</source>
+        <translation>。XAUTHORITY に X サーバーの認証ファイルを設定するか (&apos;xauth list&apos; を参照)、&apos;xvfb-run -a %1&apos; として実行してください</translation>
+    </message>
+    <message>
+        <source>%1 names no installed platform; the installed platforms are: %2</source>
+        <translation>%1 はインストールされていないプラットフォームです。インストールされているプラットフォーム: %2</translation>
+    </message>
 </context>
 <context>
     <name>GlyphDescription</name>
     <message>
-        <source>nothing, %1 is a lead byte</source>
-        <translation>なし (%1 は先行バイト)</translation>
-    </message>
-    <message>
         <source>nothing</source>
         <translation>なし</translation>
-    </message>
-    <message>
-        <source>through code page %1: %2</source>
-        <translation>コードページ %1 を通すと: %2</translation>
-    </message>
-    <message>
-        <source>with character set %1: %2</source>
-        <translation>文字セット %1 を指定すると: %2</translation>
     </message>
     <message>
         <source>no code in code page %1</source>
@@ -135,16 +162,108 @@ The toolkit&apos;s own options (-platform NAME, -style NAME, -display NAME, ...)
         <translation>%1 (%2 で描画)</translation>
     </message>
     <message>
-        <source>character set %1</source>
-        <translation>文字セット %1</translation>
+        <source>nothing, %1 is a lead byte (the first of two)</source>
+        <translation>なし (%1 は先行バイト、2 バイト文字の 1 バイト目)</translation>
     </message>
     <message>
-        <source>nothing drawn: the character printed is U+%1, which Chr gives for a lead byte alone</source>
-        <translation>何も描画されません: 出力した文字は U+%1 で、先行バイト単独に対して Chr が返す文字です</translation>
+        <source>no character: code page %1 assigns nothing to %2</source>
+        <translation>文字なし: コードページ %1 では %2 に文字が割り当てられていません</translation>
     </message>
     <message>
-        <source>no glyph in this face</source>
-        <translation>このフォントにはグリフがありません</translation>
+        <source>nothing, %1 has no symbol at %2</source>
+        <translation>なし (%1 には %2 の記号がありません)</translation>
+    </message>
+    <message>
+        <source>%1 read together: %2</source>
+        <translation>%1 をまとめて読むと: %2</translation>
+    </message>
+    <message>
+        <source>printed through the system code page (%1): %2</source>
+        <translation>システムのコードページ (%1) を通して出力すると: %2</translation>
+    </message>
+    <message>
+        <source>nothing, the character has no code there</source>
+        <translation>なし (この文字にはそのコードがありません)</translation>
+    </message>
+    <message>
+        <source>nothing drawn here to compare</source>
+        <translation>比べられるものは描画されていません</translation>
+    </message>
+    <message>
+        <source>drawn with the font&apos;s character set %1: %2</source>
+        <translation>フォントの文字セット %1 で描画すると: %2</translation>
+    </message>
+    <message>
+        <source>character set %1, drawn with the font&apos;s character set</source>
+        <translation>文字セット %1、フォントの文字セットで描画</translation>
+    </message>
+    <message>
+        <source>character set %1, printed through the system code page (%2)</source>
+        <translation>文字セット %1、システムのコードページ (%2) を通して出力</translation>
+    </message>
+    <message>
+        <source>no character: %1 has no symbol at this code</source>
+        <translation>文字なし: %1 にはこのコードの記号がありません</translation>
+    </message>
+    <message>
+        <source>no glyph in this face for %1</source>
+        <translation>このフォントには %1 のグリフがありません</translation>
+    </message>
+    <message>
+        <source>nothing printed: %1 is a lead byte in code page %2, the first of two bytes, so alone it stands for no character</source>
+        <translation>何も出力されません: %1 はコードページ %2 の先行バイト (2 バイト文字の 1 バイト目) なので、単独では文字を表しません</translation>
+    </message>
+    <message>
+        <source>nothing printed: a lead byte alone stands for no character</source>
+        <translation>何も出力されません: 先行バイト単独では文字を表しません</translation>
+    </message>
+    <message>
+        <source>%1, a control character, which has no picture</source>
+        <translation>%1、制御文字 (表示する形がありません)</translation>
+    </message>
+    <message>
+        <source>%1, a private-use character: code %2 of a symbol font</source>
+        <translation>%1、私用領域の文字: 記号フォントのコード %2</translation>
+    </message>
+    <message>
+        <source>%1, a private-use character: it means what a font makes of it</source>
+        <translation>%1、私用領域の文字: 意味はフォントによって決まります</translation>
+    </message>
+    <message>
+        <source>%1, which Unicode does not assign</source>
+        <translation>%1、Unicode で割り当てられていないコード</translation>
+    </message>
+    <message>
+        <source>bold</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>underline</source>
+        <translation>下線</translation>
+    </message>
+    <message>
+        <source>strikethrough</source>
+        <translation>取り消し線</translation>
+    </message>
+    <message>
+        <source>Western</source>
+        <translation>欧文</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>シンボル</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>繁体字中国語</translation>
     </message>
 </context>
 <context>
@@ -174,6 +293,17 @@ The toolkit&apos;s own options (-platform NAME, -style NAME, -display NAME, ...)
     </message>
 </context>
 <context>
+    <name>ScreenReader</name>
+    <message>
+        <source>Picture</source>
+        <translation>ピクチャ</translation>
+    </message>
+    <message>
+        <source>%1 picture</source>
+        <translation>%1 のピクチャ</translation>
+    </message>
+</context>
+<context>
     <name>SurfaceMenu</name>
     <message>
         <source>Copy text</source>
@@ -190,6 +320,10 @@ The toolkit&apos;s own options (-platform NAME, -style NAME, -display NAME, ...)
     <message>
         <source>Copy picture</source>
         <translation>画像をコピー</translation>
+    </message>
+    <message>
+        <source>Copy as HTML</source>
+        <translation>HTML 形式でコピー</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,10 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/app/internal/command_line.h"
@@ -53,10 +57,25 @@ void ReportNoSubstitutions(const QString& command) {
   std::fputs(line.toLocal8Bit().constData(), stderr);
 }
 
+// A standard stream the program was started without (`>&-`) would be the next file the program
+// opens, and the help meant for standard output would go into that. A placeholder holds its
+// place, opened for reading only, so that writing to it fails as writing to a closed stream does.
+void HoldClosedStandardStreams() {
+  for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int placeholder = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (placeholder >= 0 && placeholder != fd) {
+      dup2(placeholder, fd);
+      close(placeholder);
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<int> StartProgram(int argc, char** argv) {
   constexpr int kNoDisplay = 1;
+  HoldClosedStandardStreams();
   // Translations are installed into an application, and the command-line parser words its own
   // lines as it reads; so a bare one stands while the command line is read and the display
   // checked. It costs a start next to nothing: the toolkit's first application pays the set-up

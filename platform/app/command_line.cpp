@@ -3,13 +3,15 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/app/internal/terminal_columns.h"
 #include "platform/codepage/codepage.h"
 
-#ifndef CODEPAGE_VERSION
-#error "CODEPAGE_VERSION is the project's version, set by the build"
+#if !defined(CODEPAGE_VERSION) || !defined(CODEPAGE_COPYRIGHT_YEAR)
+#error "CODEPAGE_VERSION and CODEPAGE_COPYRIGHT_YEAR are the release's, set by the build"
 #endif
 
 namespace forms::internal {
@@ -21,30 +23,33 @@ constexpr int kHelpColumns = 80;
 
 // The toolkit's own options (QGuiApplication's, QApplication's and the X11 platform's). They
 // are listed so that they are not taken for unknown ones; the toolkit reads them itself.
-const char* const kToolkitOptionsWithValue[] = {"platform",
-                                                "platformpluginpath",
-                                                "platformtheme",
-                                                "plugin",
-                                                "qwindowgeometry",
-                                                "qwindowicon",
-                                                "qwindowtitle",
-                                                "session",
-                                                "display",
-                                                "geometry",
-                                                "name",
-                                                "title",
-                                                "visual",
-                                                "style",
-                                                "stylesheet",
-                                                "qmljsdebugger",
-                                                "dialogs",
-                                                "fontengine"};
+// -style is not among them: the programs keep one look on every desktop, so a style asked for
+// would be silently overridden; it is refused as unknown instead.
+const char* const kToolkitOptionsWithValue[] = {
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+    "display",         "geometry",           "name",          "title",
+    "visual",          "stylesheet",         "qmljsdebugger", "dialogs",
+    "fontengine"};
 const char* const kToolkitFlags[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
 
-void Print(std::FILE* stream, const QString& text) {
+// False when the text did not all reach the stream (closed, or on a full disk).
+bool Print(std::FILE* stream, const QString& text) {
   const QByteArray bytes = text.toLocal8Bit();
-  std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-  std::fflush(stream);
+  const size_t written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+  return std::fflush(stream) == 0 && written == size_t(bytes.size());
+}
+
+// Help or version that could not be written is an error, said on standard error, as GNU
+// programs do: a script reading it would otherwise take nothing for the answer.
+int Answer(const ProgramIdentity& program, const QString& text) {
+  constexpr int kNotWritten = 1;
+  if (Print(stdout, text)) return 0;
+  const QString why = QString::fromLocal8Bit(std::strerror(errno));
+  Print(stderr,
+        QCoreApplication::translate("CommandLine", "%1: cannot write to standard output: %2\n")
+            .arg(program.command, why));
+  return kNotWritten;
 }
 
 QString Usage(const ProgramIdentity& program) {
@@ -62,15 +67,28 @@ QString Usage(const ProgramIdentity& program) {
       "Options:\n"
       "  -h, --help         Show this help and exit.\n"
       "  -v, --version      Show the version and exit.\n"
-      "  --codepage N       Behave as a system whose ANSI code page is N: 932 (Japanese, the\n"
-      "                     default), 1252 (Western) or 950 (Traditional Chinese).\n"
-      "                     Wins over ANSI_CODEPAGE.\n"
+      "  --codepage N       Behave as a system whose ANSI code page is N: 932\n"
+      "                     (Japanese, the default), 1252 (Western) or 950\n"
+      "                     (Traditional Chinese). Wins over ANSI_CODEPAGE.\n"
       "\n"
       "Environment:\n"
       "  ANSI_CODEPAGE      The system code page when --codepage is not given.\n"
       "\n"
-      "The toolkit's own options (-platform NAME, -style NAME, -display NAME, ...) work too.\n");
+      "The toolkit's own options (-platform NAME, -display NAME, ...) work too.\n");
   return text;
+}
+
+// What --version says, in the form GNU programs give it: the first line names the program,
+// its package and version (help2man reads it so), then copyright and licence.
+QString VersionText(const ProgramIdentity& program) {
+  return QStringLiteral("%1 (codepage-demos) " CODEPAGE_VERSION "\n").arg(program.command) +
+         QCoreApplication::translate(
+             "CommandLine",
+             "Copyright (C) %1 the codepage-demos developers\n"
+             "License MIT: <https://opensource.org/licenses/MIT>\n"
+             "This is free software: you are free to change and redistribute it.\n"
+             "There is NO WARRANTY, to the extent permitted by law.\n")
+             .arg(QStringLiteral(CODEPAGE_COPYRIGHT_YEAR));
 }
 
 void AddToolkitOptions(QCommandLineParser& parser) {
@@ -87,12 +105,12 @@ void AddToolkitOptions(QCommandLineParser& parser) {
 }
 
 // A value as one printable line, whatever was typed.
-QString Printable(const QString& value) {
-  QString shown = value.left(40);
+QString Printable(const QString& value, qsizetype limit = 40) {
+  QString shown = value.left(limit);
   for (QChar& c : shown) {
     if (!c.isPrint()) c = QLatin1Char('?');
   }
-  return value.size() > 40 ? shown + QStringLiteral("...") : shown;
+  return value.size() > limit ? shown + QStringLiteral("...") : shown;
 }
 
 // Decimal digits only; anything else is refused.
@@ -140,18 +158,15 @@ std::optional<int> ReadCommandLine(const QStringList& arguments, const ProgramId
             ? QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
                   .arg(parser.positionalArguments().value(0))
             : parser.errorText();
-    Print(stderr, program.command + QStringLiteral(": ") + problem + QStringLiteral("\n\n") +
-                      Usage(program));
+    // As GNU programs do: what is wrong, and where to read more, not the whole usage.
+    Print(stderr,
+          program.command + QStringLiteral(": ") + Printable(problem, 100) + QLatin1Char('\n') +
+              QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.\n")
+                  .arg(program.command));
     return kUsageError;
   }
-  if (parser.isSet(help)) {
-    Print(stdout, Usage(program));
-    return 0;
-  }
-  if (parser.isSet(version)) {
-    Print(stdout, program.command + QStringLiteral(" " CODEPAGE_VERSION "\n"));
-    return 0;
-  }
+  if (parser.isSet(help)) return Answer(program, Usage(program));
+  if (parser.isSet(version)) return Answer(program, VersionText(program));
   if (parser.isSet(codePage)) {
     const QString value = parser.value(codePage);
     const std::optional<int> number = ParseCodePage(value);

@@ -195,6 +195,13 @@ check_window_of() {  # check_window_of PROGRAM WIDTH_TWIPS HEIGHT_TWIPS
   [ "$size" = "$width $height" ] ||
     fail "$program: client area is $size pixels, not $width $height"
   window_has_icon "$window" || fail "$program: the window has no icon"
+  # The desktop tells which entry a window belongs to by its X11 class (WM_CLASS's second
+  # string), which the entry names as StartupWMClass; the entry also asks for startup feedback.
+  local entry=$prefix/share/applications/$id_prefix.$program.desktop wm_class
+  wm_class=$(xprop -id "$window" WM_CLASS 2>/dev/null | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\(.*\)"$/\1/p')
+  [ -n "$wm_class" ] && grep -qx "StartupWMClass=$wm_class" "$entry" ||
+    fail "$program: the window's class '$wm_class' is not its entry's StartupWMClass"
+  grep -qx "StartupNotify=true" "$entry" || fail "$program: its entry lacks StartupNotify=true"
 
   local shot
   if shot=$("${on_display[@]}" "$window_shot" "$window" "$screenshots/$program.png" 2>"$log.shot"); then

@@ -2,7 +2,8 @@
 # Runs the commands of the README's "Installing" section exactly as they stand, in a fresh copy
 # of the source tree (what a clone holds: the tracked files and the new ones not ignored, no
 # build folder), with a home folder of its own so that ~/.local is an empty prefix. Then the
-# installed programs must answer --version and the desktop must find their entries and icons.
+# installed programs must answer --version and the desktop must find their entries and icons,
+# and the Debian package of that build must pass the package test's checks.
 #
 # Usage: check_readme_install.sh SOURCE_DIR VERSION ID_PREFIX PROGRAM...
 set -uo pipefail
@@ -52,8 +53,8 @@ prefix=$work/home/.local
 for program in "${programs[@]}"; do
   id=$id_prefix.$program
   if [ -x "$prefix/bin/$program" ]; then
-    answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/$program" --version 2>&1)
-    [ "$answer" = "$program $version" ] || fail "$program --version says '$answer'"
+    answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/$program" --version 2>&1 | head -n 1)
+    [ "$answer" = "$program (codepage-demos) $version" ] || fail "$program --version says '$answer'"
   else
     fail "no $prefix/bin/$program"
   fi
@@ -61,6 +62,11 @@ for program in "${programs[@]}"; do
   [ -f "$prefix/share/metainfo/$id.metainfo.xml" ] || fail "no metainfo for $program"
   [ -f "$prefix/share/icons/hicolor/48x48/apps/$id.png" ] || fail "no 48x48 icon for $program"
 done
+# That Release build of a fresh copy is what a packager packs: its package must pass every
+# check of the package test, lintian --pedantic included.
+"$work/clone/tests/package/check_debian_package.sh" "$work/clone" "$work/clone/build-install" \
+  "$version" "$id_prefix" "$work/clone/scripts/debian-packages.txt" "${programs[@]}" ||
+  fail "the package of the fresh copy's Release build"
 # A build for installing builds no tests, so it needs neither GoogleTest nor Qt Test.
 find "$work/clone" -name '*_tests' -type f -perm -u+x | grep -q . && fail "the install build built tests"
 

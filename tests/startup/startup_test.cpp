@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -83,7 +85,39 @@ TEST_P(EveryProgram, AnswersHelpAndVersionWithoutADisplay) {
   }
   const Outcome version = Start(program, {QStringLiteral("--version")}, WithoutDisplay());
   EXPECT_EQ(version.exitCode, 0) << Shown(version);
-  EXPECT_EQ(version.out.toStdString(), std::string(program) + " " CODEPAGE_VERSION "\n");
+  // GNU's form: the program, its package and version, then copyright and licence.
+  const QStringList lines = version.out.split(QLatin1Char('\n'));
+  EXPECT_EQ(lines.value(0).toStdString(),
+            std::string(program) + " (codepage-demos) " CODEPAGE_VERSION)
+      << Shown(version);
+  EXPECT_TRUE(lines.value(1).startsWith(QStringLiteral("Copyright (C) "))) << Shown(version);
+  EXPECT_TRUE(lines.value(2).startsWith(QStringLiteral("License MIT"))) << Shown(version);
+}
+
+// Columns a terminal gives a character: East Asian wide forms take two.
+int TerminalColumns(const QString& line) {
+  int columns = 0;
+  for (QChar c : line) {
+    const char16_t u = c.unicode();
+    columns += (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) ||
+                       (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF) ||
+                       (u >= 0xFF00 && u <= 0xFF60) || (u >= 0xFFE0 && u <= 0xFFE6)
+                   ? 2
+                   : 1;
+  }
+  return columns;
+}
+
+// --help fits a terminal of 80 columns, in English and in Japanese.
+TEST_P(EveryProgram, HelpFitsEightyColumns) {
+  for (const char* language : {"C.UTF-8", "ja_JP.UTF-8"}) {
+    const Outcome help =
+        Start(GetParam(), {QStringLiteral("--help")},
+              WithoutDisplay({QStringLiteral("LC_ALL=") + QString::fromLatin1(language)}));
+    ASSERT_EQ(help.exitCode, 0) << Shown(help);
+    for (const QString& line : help.out.split(QLatin1Char('\n')))
+      EXPECT_LE(TerminalColumns(line), 80) << language << ": " << line.toStdString();
+  }
 }
 
 // A user waits at most a second for the message. Sanitized builds start several times slower
@@ -168,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct RefusedCase {
   const char* name;
   QStringList arguments;
-  bool usage;  // the usage follows; otherwise the refusal is one line
+  bool usage;  // a pointer to --help follows; otherwise the refusal is one line
 };
 
 class Refused : public testing::TestWithParam<RefusedCase> {};
@@ -178,7 +212,12 @@ TEST_P(Refused, ExitsTwoWithWordsOnStderr) {
   EXPECT_EQ(run.exitCode, kUsageError) << Shown(run);
   EXPECT_TRUE(run.out.isEmpty()) << Shown(run);
   if (GetParam().usage) {
-    EXPECT_TRUE(run.err.contains(QStringLiteral("Usage: bytelab [options]"))) << Shown(run);
+    // What is wrong in one line, then where to read more: not the whole usage.
+    const QStringList lines = run.err.split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.size(), 3) << Shown(run);
+    EXPECT_TRUE(lines.value(0).startsWith(QStringLiteral("bytelab: "))) << Shown(run);
+    EXPECT_EQ(lines.value(1), QStringLiteral("Try 'bytelab --help' for more information."))
+        << Shown(run);
   } else {
     EXPECT_TRUE(IsOneLine(run.err)) << Shown(run);
     EXPECT_TRUE(run.err.contains(QStringLiteral("--codepage"))) << Shown(run);
@@ -187,20 +226,22 @@ TEST_P(Refused, ExitsTwoWithWordsOnStderr) {
 
 INSTANTIATE_TEST_SUITE_P(
     , Refused,
-    testing::Values(RefusedCase{"UnknownLongOption", {QStringLiteral("--bogus")}, true},
-                    RefusedCase{"UnknownShortOption", {QStringLiteral("-x")}, true},
-                    RefusedCase{"StrayArgument", {QStringLiteral("file.txt")}, true},
-                    RefusedCase{"CodePageWithoutValue", {QStringLiteral("--codepage")}, true},
-                    RefusedCase{"CodePageNotANumber",
-                                {QStringLiteral("--codepage"), QStringLiteral("12x")},
-                                false},
-                    RefusedCase{"CodePageOfNoSystem", {QStringLiteral("--codepage=42")}, false},
-                    RefusedCase{"CodePageTooLong",
-                                {QStringLiteral("--codepage"), QStringLiteral("1252000000")},
-                                false},
-                    RefusedCase{"CodePageWithANewLine",
-                                {QStringLiteral("--codepage"), QStringLiteral("12\n52")},
-                                false}),
+    testing::Values(
+        RefusedCase{"UnknownLongOption", {QStringLiteral("--bogus")}, true},
+        RefusedCase{"UnknownShortOption", {QStringLiteral("-x")}, true},
+        RefusedCase{"StrayArgument", {QStringLiteral("file.txt")}, true},
+        // The look is the same on every desktop, so no style is offered.
+        RefusedCase{"Style", {QStringLiteral("-style"), QStringLiteral("fusion")}, true},
+        RefusedCase{"UnknownOptionWithANewLine", {QStringLiteral("--a\nb")}, true},
+        RefusedCase{"CodePageWithoutValue", {QStringLiteral("--codepage")}, true},
+        RefusedCase{
+            "CodePageNotANumber", {QStringLiteral("--codepage"), QStringLiteral("12x")}, false},
+        RefusedCase{"CodePageOfNoSystem", {QStringLiteral("--codepage=42")}, false},
+        RefusedCase{
+            "CodePageTooLong", {QStringLiteral("--codepage"), QStringLiteral("1252000000")}, false},
+        RefusedCase{"CodePageWithANewLine",
+                    {QStringLiteral("--codepage"), QStringLiteral("12\n52")},
+                    false}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 // Waits until the running child has written `text` to stderr, or it ends, or `limitMs` pass.
@@ -232,9 +273,9 @@ struct Running {
 };
 
 // The toolkit's own options keep working, and -platform wins over the environment as in Qt.
-TEST(ToolkitOptions, PlatformAndStyleAreTheToolkits) {
+TEST(ToolkitOptions, PlatformAndNameAreTheToolkits) {
   Running running({QStringLiteral("-platform"), QStringLiteral("offscreen"),
-                   QStringLiteral("-style"), QStringLiteral("fusion")},
+                   QStringLiteral("-name"), QStringLiteral("demo")},
                   {QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("ANSI_CODEPAGE=bogus")});
   QString seen;
   // The program reaches its window: the code page setting is read when the page is painted.
@@ -252,6 +293,157 @@ TEST(CodePageOption, WinsOverTheEnvironment) {
   EXPECT_FALSE(StderrShows(running.child, QStringLiteral("ANSI_CODEPAGE"), &seen, 3000))
       << seen.toStdString();
   EXPECT_EQ(running.child.state(), QProcess::Running) << seen.toStdString();
+}
+
+// A platform that is not installed is named in one line, with the ones that are, and the
+// program ends with 1 before the toolkit could abort.
+struct UnknownPlatformCase {
+  const char* name;
+  QStringList environment;
+  QStringList arguments;
+  const char* named;
+};
+
+void PrintTo(const UnknownPlatformCase& c, std::ostream* out) { *out << c.name; }
+
+class UnknownPlatform : public testing::TestWithParam<UnknownPlatformCase> {};
+
+TEST_P(UnknownPlatform, SaysWhichAreInstalledInOneLine) {
+  const UnknownPlatformCase& c = GetParam();
+  const Outcome run = Start("samplepage", c.arguments, WithoutDisplay(c.environment));
+  EXPECT_EQ(run.exitCode, kNoDisplay) << Shown(run);
+  EXPECT_TRUE(IsOneLine(run.err)) << Shown(run);
+  EXPECT_TRUE(run.err.startsWith(QStringLiteral("samplepage: ") + QString::fromLatin1(c.named)))
+      << Shown(run);
+  for (const char* installed : {"offscreen", "xcb"})
+    EXPECT_TRUE(run.err.contains(QString::fromLatin1(installed))) << installed << "\n"
+                                                                  << Shown(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , UnknownPlatform,
+    testing::Values(UnknownPlatformCase{"FromTheEnvironment",
+                                        {QStringLiteral("QT_QPA_PLATFORM=bogus")},
+                                        {},
+                                        "QT_QPA_PLATFORM=bogus"},
+                    UnknownPlatformCase{"FromTheCommandLine",
+                                        {},
+                                        {QStringLiteral("-platform"), QStringLiteral("bogus")},
+                                        "-platform bogus"},
+                    UnknownPlatformCase{"AListOfUnknownOnes",
+                                        {QStringLiteral("QT_QPA_PLATFORM=bogus;nonesuch:size=1")},
+                                        {},
+                                        "QT_QPA_PLATFORM=bogus;nonesuch"}),
+    [](const testing::TestParamInfo<UnknownPlatformCase>& info) {
+      return std::string(info.param.name);
+    });
+
+// Help and version that cannot be written (standard output closed, or a full disk) are an
+// error on stderr and exit 1, as in GNU programs; a script would otherwise read nothing as the
+// answer.
+TEST(UnwritableOutput, HelpAndVersionSayTheyCouldNotWrite) {
+  for (const char* option : {"--help", "--version"}) {
+    for (const char* redirection : {">&-", ">/dev/full"}) {
+      SCOPED_TRACE(std::string(option) + " " + redirection);
+      QProcess shell;
+      shell.setProcessEnvironment(WithoutDisplay());
+      shell.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("exec \"$0\" %1 %2")
+                       .arg(QString::fromLatin1(option), QString::fromLatin1(redirection)),
+                   QStringLiteral(CODEPAGE_BIN_DIR "/bytelab")});
+      ASSERT_TRUE(shell.waitForFinished(10000));
+      const QString err = QString::fromLocal8Bit(shell.readAllStandardError());
+      EXPECT_EQ(shell.exitCode(), 1) << err.toStdString();
+      EXPECT_TRUE(IsOneLine(err)) << err.toStdString();
+      EXPECT_TRUE(err.startsWith(QStringLiteral("bytelab: cannot write to standard output: ")))
+          << err.toStdString();
+    }
+  }
+}
+
+// An X server of our own that admits only holders of its cookie.
+class GuardedXServer {
+ public:
+  GuardedXServer() {
+    for (int number = 261; number < 320 && display_.isEmpty(); ++number) {
+      if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
+          QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+        continue;
+      Start(number);
+    }
+  }
+  ~GuardedXServer() {
+    server_.kill();
+    server_.waitForFinished(5000);
+  }
+  const QString& display() const { return display_; }  // ":N", or empty if none started
+
+ private:
+  void Start(int number) {
+    const QString name = QStringLiteral(":%1").arg(number);
+    const QString authority = folder_.filePath(QStringLiteral("authority"));
+    if (QProcess::execute(
+            QStringLiteral("xauth"),
+            {QStringLiteral("-q"), QStringLiteral("-f"), authority, QStringLiteral("add"), name,
+             QStringLiteral("."), QStringLiteral("0123456789abcdef0123456789abcdef")}) != 0)
+      return;
+    server_.start(QStringLiteral("Xvfb"), {name, QStringLiteral("-auth"), authority,
+                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!server_.waitForStarted(5000)) return;
+    QElapsedTimer timer;
+    timer.start();
+    const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
+    while (timer.elapsed() < 10000 && server_.state() == QProcess::Running) {
+      if (QFile::exists(socket)) {
+        display_ = name;
+        return;
+      }
+      server_.waitForFinished(100);
+    }
+  }
+
+  QTemporaryDir folder_;
+  QProcess server_;
+  QString display_;
+};
+
+// A server that answers and refuses is not a missing server: the line says so, and names the
+// display as the user gave it.
+TEST(RefusingXServer, SaysTheConnectionWasNotAuthorized) {
+  GuardedXServer server;
+  ASSERT_FALSE(server.display().isEmpty()) << "Xvfb did not start";
+  const QString refused =
+      QStringLiteral("the X server at %1 refused the connection: not authorized");
+  const QStringList noCookie{QStringLiteral("XAUTHORITY=/dev/null")};
+
+  const Outcome fromEnvironment =
+      Start("bytelab", {},
+            WithoutDisplay(noCookie + QStringList{QStringLiteral("DISPLAY=") + server.display()}));
+  EXPECT_EQ(fromEnvironment.exitCode, kNoDisplay) << Shown(fromEnvironment);
+  EXPECT_TRUE(IsOneLine(fromEnvironment.err)) << Shown(fromEnvironment);
+  EXPECT_TRUE(fromEnvironment.err.contains(refused.arg(server.display())))
+      << Shown(fromEnvironment);
+  EXPECT_TRUE(fromEnvironment.err.contains(QStringLiteral("XAUTHORITY"))) << Shown(fromEnvironment);
+
+  const Outcome fromCommandLine =
+      Start("bytelab", {QStringLiteral("-display"), server.display()}, WithoutDisplay(noCookie));
+  EXPECT_EQ(fromCommandLine.exitCode, kNoDisplay) << Shown(fromCommandLine);
+  EXPECT_TRUE(IsOneLine(fromCommandLine.err)) << Shown(fromCommandLine);
+  EXPECT_TRUE(
+      fromCommandLine.err.contains(refused.arg(QStringLiteral("-display ") + server.display())))
+      << Shown(fromCommandLine);
+}
+
+// -display names the server for this start; the line names it as it was given.
+TEST(DisplayOption, NamingNoServerIsSaidAsSuch) {
+  const QString display = UnusedDisplay();
+  const Outcome run =
+      Start("bytelab", {QStringLiteral("-display"), display}, WithoutDisplay(), kEndsWithinMs);
+  EXPECT_EQ(run.exitCode, kNoDisplay) << Shown(run);
+  EXPECT_TRUE(IsOneLine(run.err)) << Shown(run);
+  EXPECT_TRUE(run.err.contains(QStringLiteral("no X server answers at -display ") + display))
+      << Shown(run);
 }
 
 }  // namespace
