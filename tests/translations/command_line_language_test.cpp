@@ -162,8 +162,9 @@ TEST(Language, ErrorLinesAreJapaneseInAJapaneseLocale) {
     const QStringList lines = inJapanese.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_FALSE(lines.isEmpty()) << test.label;
     for (const QString& line : lines) {
-      if (line.startsWith(QStringLiteral("使い方:"))) break;  // the usage follows a refusal
       EXPECT_TRUE(HasJapanese(line)) << test.label << "\n" << Shown(inJapanese);
+      // Each line names the program, but the pointer to --help that follows a refusal.
+      if (line.contains(QStringLiteral("--help"))) continue;
       EXPECT_TRUE(line.startsWith(QString::fromLatin1(test.program) + QStringLiteral(": ")))
           << test.label << "\n"
           << Shown(inJapanese);
