@@ -72,6 +72,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1。</translation>
     </message>
     <message>
+        <source>%1: ANSI_CODEPAGE=&quot;%2&quot; is not a code page this platform supports (%3); using %4
+</source>
+        <translation>%1: ANSI_CODEPAGE=&quot;%2&quot; は、このプラットフォームが対応しているコードページではありません (%3)。%4 を使います
+</translation>
+    </message>
+    <message>
         <source>%1: cannot write to standard output: %2
 </source>
         <translation>%1: 標準出力に書き込めません: %2
@@ -144,20 +150,8 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>GlyphDescription</name>
     <message>
-        <source>nothing, %1 is a lead byte</source>
-        <translation>なし (%1 は先行バイト)</translation>
-    </message>
-    <message>
         <source>nothing</source>
         <translation>なし</translation>
-    </message>
-    <message>
-        <source>through code page %1: %2</source>
-        <translation>コードページ %1 を通すと: %2</translation>
-    </message>
-    <message>
-        <source>with character set %1: %2</source>
-        <translation>文字セット %1 を指定すると: %2</translation>
     </message>
     <message>
         <source>no code in code page %1</source>
@@ -168,16 +162,108 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1 (%2 で描画)</translation>
     </message>
     <message>
-        <source>character set %1</source>
-        <translation>文字セット %1</translation>
+        <source>nothing, %1 is a lead byte (the first of two)</source>
+        <translation>なし (%1 は先行バイト、2 バイト文字の 1 バイト目)</translation>
     </message>
     <message>
-        <source>nothing drawn: the character printed is U+%1, which Chr gives for a lead byte alone</source>
-        <translation>何も描画されません: 出力した文字は U+%1 で、先行バイト単独に対して Chr が返す文字です</translation>
+        <source>no character: code page %1 assigns nothing to %2</source>
+        <translation>文字なし: コードページ %1 では %2 に文字が割り当てられていません</translation>
     </message>
     <message>
-        <source>no glyph in this face</source>
-        <translation>このフォントにはグリフがありません</translation>
+        <source>nothing, %1 has no symbol at %2</source>
+        <translation>なし (%1 には %2 の記号がありません)</translation>
+    </message>
+    <message>
+        <source>%1 read together: %2</source>
+        <translation>%1 をまとめて読むと: %2</translation>
+    </message>
+    <message>
+        <source>printed through the system code page (%1): %2</source>
+        <translation>システムのコードページ (%1) を通して出力すると: %2</translation>
+    </message>
+    <message>
+        <source>nothing, the character has no code there</source>
+        <translation>なし (この文字にはそのコードがありません)</translation>
+    </message>
+    <message>
+        <source>nothing drawn here to compare</source>
+        <translation>比べられるものは描画されていません</translation>
+    </message>
+    <message>
+        <source>drawn with the font&apos;s character set %1: %2</source>
+        <translation>フォントの文字セット %1 で描画すると: %2</translation>
+    </message>
+    <message>
+        <source>character set %1, drawn with the font&apos;s character set</source>
+        <translation>文字セット %1、フォントの文字セットで描画</translation>
+    </message>
+    <message>
+        <source>character set %1, printed through the system code page (%2)</source>
+        <translation>文字セット %1、システムのコードページ (%2) を通して出力</translation>
+    </message>
+    <message>
+        <source>no character: %1 has no symbol at this code</source>
+        <translation>文字なし: %1 にはこのコードの記号がありません</translation>
+    </message>
+    <message>
+        <source>no glyph in this face for %1</source>
+        <translation>このフォントには %1 のグリフがありません</translation>
+    </message>
+    <message>
+        <source>nothing printed: %1 is a lead byte in code page %2, the first of two bytes, so alone it stands for no character</source>
+        <translation>何も出力されません: %1 はコードページ %2 の先行バイト (2 バイト文字の 1 バイト目) なので、単独では文字を表しません</translation>
+    </message>
+    <message>
+        <source>nothing printed: a lead byte alone stands for no character</source>
+        <translation>何も出力されません: 先行バイト単独では文字を表しません</translation>
+    </message>
+    <message>
+        <source>%1, a control character, which has no picture</source>
+        <translation>%1、制御文字 (表示する形がありません)</translation>
+    </message>
+    <message>
+        <source>%1, a private-use character: code %2 of a symbol font</source>
+        <translation>%1、私用領域の文字: 記号フォントのコード %2</translation>
+    </message>
+    <message>
+        <source>%1, a private-use character: it means what a font makes of it</source>
+        <translation>%1、私用領域の文字: 意味はフォントによって決まります</translation>
+    </message>
+    <message>
+        <source>%1, which Unicode does not assign</source>
+        <translation>%1、Unicode で割り当てられていないコード</translation>
+    </message>
+    <message>
+        <source>bold</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>underline</source>
+        <translation>下線</translation>
+    </message>
+    <message>
+        <source>strikethrough</source>
+        <translation>取り消し線</translation>
+    </message>
+    <message>
+        <source>Western</source>
+        <translation>欧文</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>シンボル</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>繁体字中国語</translation>
     </message>
 </context>
 <context>
@@ -187,6 +273,34 @@ There is NO WARRANTY, to the extent permitted by law.
 </source>
         <translation>%1: %2 の代わりになるフォントがインストールされていないため、その文字は別のフォントで、または四角で表示されます。Debian パッケージ %3 をインストールしてください
 </translation>
+    </message>
+    <message>
+        <source>%1: fontconfig did not take the face substitutions; the named faces are drawn in whatever faces it finds
+</source>
+        <translation>%1: fontconfig がフォントの置き換え規則を受け付けませんでした。指定されたフォントは、fontconfig が見つけたフォントで描画されます
+</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>Character table</source>
+        <translation>文字表</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>ページ</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>Picture</source>
+        <translation>ピクチャ</translation>
+    </message>
+    <message>
+        <source>%1 picture</source>
+        <translation>%1 のピクチャ</translation>
     </message>
 </context>
 <context>
@@ -206,6 +320,10 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Copy picture</source>
         <translation>画像をコピー</translation>
+    </message>
+    <message>
+        <source>Copy as HTML</source>
+        <translation>HTML 形式でコピー</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,9 @@
 // What bytelab's pictures say of the bytes they show, after each show button.
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
+#include <QMenu>
+
 #include <QAccessible>
 #include <QClipboard>
 #include <QMenu>
@@ -45,14 +48,21 @@ class BytelabGlyphs : public BytelabWindow {
 
 TEST_F(BytelabGlyphs, EachShowButtonsBytesNameThemselves) {
   Show(1);
-  EXPECT_EQ(At(1, "\xA1"),
-            Lines({"0xA1", "U+00A1 ¡ INVERTED EXCLAMATION MARK",
-                   test_support::FaceLine(kSansSerif, 0), "character set 0",
-                   "through code page 932: U+FF61 ｡ HALFWIDTH IDEOGRAPHIC FULL STOP"}));
+  EXPECT_EQ(
+      At(1, "\xA1"),
+      Lines({"0xA1", "U+00A1 ¡ INVERTED EXCLAMATION MARK", test_support::FaceLine(kSansSerif, 0),
+             "character set 0 (Western), drawn with the font's character set",
+             "printed through the system code page (932): U+FF61 ｡ HALFWIDTH IDEOGRAPHIC "
+             "FULL STOP"}));
   Show(2);
-  EXPECT_EQ(At(2, "\xE9"), Lines({"0xE9", "U+00E9 é LATIN SMALL LETTER E WITH ACUTE",
-                                  test_support::FaceLine(kSansSerif, 0), "character set 0",
-                                  "through code page 932: nothing, 0xE9 is a lead byte"}));
+  // The code page reads the bytes of the call as it would print them: 0xE9 takes the space
+  // after it.
+  EXPECT_EQ(At(2, "\xE9"),
+            Lines({"0xE9", "U+00E9 é LATIN SMALL LETTER E WITH ACUTE",
+                   test_support::FaceLine(kSansSerif, 0),
+                   "character set 0 (Western), drawn with the font's character set",
+                   "printed through the system code page (932): 0xE9 0x20 read together: no "
+                   "character: code page 932 assigns nothing to 0xE920"}));
   // Symbol is asked for with the Western set, so a Western face draws it.
   PickFace("Symbol");
   Show(1);
@@ -62,7 +72,7 @@ TEST_F(BytelabGlyphs, EachShowButtonsBytesNameThemselves) {
   const Lines wingdings = At(2, "\xE9");
   ASSERT_EQ(wingdings.size(), 5u);
   EXPECT_EQ(wingdings[2], test_support::FaceLine("Wingdings", 2));
-  EXPECT_EQ(wingdings[3], "character set 2");
+  EXPECT_EQ(wingdings[3], "character set 2 (Symbol), drawn with the font's character set");
 }
 
 TEST_F(BytelabGlyphs, TheMenuCopiesTextBytesAndEntityText) {
@@ -70,8 +80,8 @@ TEST_F(BytelabGlyphs, TheMenuCopiesTextBytesAndEntityText) {
   Show(2);
   const QPoint inside(20, 15);
   const QStringList entries = test_support::ContextMenu(PicWidget(1), inside, "Copy text");
-  EXPECT_EQ(entries,
-            QStringList({"Copy text", "Copy bytes as hex", "Copy as entity text", "Copy picture"}));
+  EXPECT_EQ(entries, QStringList({"Copy text", "Copy bytes as hex", "Copy as entity text",
+                                  "Copy picture", "Copy as HTML"}));
   EXPECT_TRUE(StartsWith(test_support::ClipboardText(), kHexText)) << test_support::ClipboardText();
   test_support::ContextMenu(PicWidget(1), inside, "Copy bytes as hex");
   EXPECT_TRUE(StartsWith(test_support::ClipboardText(), kHexCodes))
@@ -84,13 +94,34 @@ TEST_F(BytelabGlyphs, TheMenuCopiesTextBytesAndEntityText) {
             QSize(Pic(2).PixelWidth(), Pic(2).PixelHeight()));
 }
 
+// Before any Show the pictures are empty: their copy entries are greyed and nothing, neither
+// the menu nor Ctrl+C, replaces what the clipboard holds.
+TEST_F(BytelabGlyphs, AnEmptyPictureLeavesTheClipboardAlone) {
+  QApplication::clipboard()->setText("kept");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+  QTest::mouseClick(PicWidget(2), Qt::LeftButton);
+  QTest::keyClick(PicWidget(2), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(test_support::ClipboardText(), "kept");
+  const QPoint at = test_support::InWidget(PicWidget(2), QPoint(20, 15));
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, PicWidget(2)->mapToGlobal(at));
+  QApplication::sendEvent(PicWidget(2), &event);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  for (QAction* action : menu->actions()) {
+    EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    action->trigger();
+  }
+  menu->close();
+  EXPECT_EQ(test_support::ClipboardText(), "kept");
+}
+
 // The toolkit's own words come in the same language: the text box's right-click menu.
 TEST_F(BytelabGlyphs, BothMenusSpeakJapaneseInAJapaneseLocale) {
   Show(2);
   const test_support::TranslationScope inJapanese("ja_JP");
   EXPECT_EQ(test_support::ContextMenu(PicWidget(2), QPoint(20, 15)),
             QStringList({"テキストをコピー", "バイトを 16 進数でコピー", "実体参照形式でコピー",
-                         "画像をコピー"}));
+                         "画像をコピー", "HTML 形式でコピー"}));
   auto* box = qobject_cast<QPlainTextEdit*>(Widget("TBox(1)"));
   ASSERT_NE(box, nullptr);
   const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
@@ -125,7 +156,8 @@ TEST_F(BytelabGlyphs, ScreenReadersGetNamesAndThePicturesText) {
   EXPECT_EQ(names.at("optN(2)"), "Underline OFF");
   EXPECT_EQ(names.at("cmdDo(1)"), "Show this Byte Sequence");
   EXPECT_EQ(names.at("cmdEnd"), "END");
-  EXPECT_EQ(names.at("pic(1)"), "pic(1)");
+  EXPECT_EQ(names.at("pic(1)"), "Byte sequence picture");
+  EXPECT_EQ(names.at("pic(2)"), "Sentence picture");
   Show(1);
   QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(PicWidget(1));
   ASSERT_NE(picture->textInterface(), nullptr);

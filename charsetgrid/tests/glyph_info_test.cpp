@@ -50,19 +50,24 @@ TEST_F(CharsetGridGlyphs, TooltipsNameEachGlyphBothWays) {
       {kArialRow,
        0xE9,
        {"0xE9", "U+00E9 é LATIN SMALL LETTER E WITH ACUTE", test_support::FaceLine("Arial", 0),
-        "character set 0", "through code page 932: nothing, 0xE9 is a lead byte"}},
+        "character set 0 (Western), drawn with the font's character set",
+        "printed through the system code page (932): nothing, 0xE9 is a lead byte (the first of "
+        "two)"}},
       {kSymbolRow,
        0x61,
        {"0x61", "U+03B1 α GREEK SMALL LETTER ALPHA", test_support::FaceLine("Symbol", 2),
-        "character set 2", "through code page 932: U+0061 a LATIN SMALL LETTER A"}},
+        "character set 2 (Symbol), drawn with the font's character set",
+        "printed through the system code page (932): U+0061 a LATIN SMALL LETTER A"}},
       {kWingdingsRow,
        0x4A,
        {"0x4A", "U+263A ☺ WHITE SMILING FACE", test_support::FaceLine("Wingdings", 2),
-        "character set 2", "through code page 932: U+004A J LATIN CAPITAL LETTER J"}},
+        "character set 2 (Symbol), drawn with the font's character set",
+        "printed through the system code page (932): U+004A J LATIN CAPITAL LETTER J"}},
       {kArialRow,
        0xA9,
-       {"0xA9", "U+00A9 © COPYRIGHT SIGN", test_support::FaceLine("Arial", 0), "character set 0",
-        "through code page 932: U+FF69 ｩ HALFWIDTH KATAKANA LETTER SMALL U"}},
+       {"0xA9", "U+00A9 © COPYRIGHT SIGN", test_support::FaceLine("Arial", 0),
+        "character set 0 (Western), drawn with the font's character set",
+        "printed through the system code page (932): U+FF69 ｩ HALFWIDTH KATAKANA LETTER SMALL U"}},
   };
   for (const Place& place : places) {
     Pick(place.row);
@@ -72,13 +77,38 @@ TEST_F(CharsetGridGlyphs, TooltipsNameEachGlyphBothWays) {
       << "no real Symbol font is installed here";
 }
 
-TEST_F(CharsetGridGlyphs, BoldCellsNameTheBoldFace) {
+TEST_F(CharsetGridGlyphs, StyledCellsNameTheFaceAndEveryStyle) {
   Pick(kArialRow);
   test_support::Click(form, "optY(0)");
-  const Lines lines = AtCell(0x41);
-  ASSERT_EQ(lines.size(), 5u);
+  Lines lines = AtCell(0x41);
+  ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[2].rfind(test_support::FaceLine("Arial", 0), 0), 0u);
   EXPECT_NE(lines[2].find("Bold"), std::string::npos) << lines[2];
+  EXPECT_EQ(lines[3], "bold");
+  test_support::Click(form, "optY(2)");
+  test_support::Click(form, "optY(3)");
+  lines = AtCell(0x41);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[3], "bold, underline, strikethrough");
+}
+
+// Codes that stand for no character in the font's set are said to be so, not a missing glyph.
+TEST_F(CharsetGridGlyphs, ControlCodesAreExplained) {
+  Pick(kArialRow);
+  const Lines lines = AtCell(0x81);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "U+0081, a control character, which has no picture");
+}
+
+// The whole cell answers, not only the glyph's own width: a narrow "i" is found at the edge
+// of its cell too.
+TEST_F(CharsetGridGlyphs, TheWholeCellIsTheTarget) {
+  Pick(kArialRow);
+  const QPoint glyph = test_support::GlyphCentre(form, test_support::DrawnFrom("i"));
+  const QPoint cellEdge(25 * (0x69 % 16) + 40 + 22, glyph.y());
+  const Lines lines = TooltipLines(window, cellEdge);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "0x69");
 }
 
 TEST_F(CharsetGridGlyphs, NothingDrawnNoTooltip) {
@@ -91,7 +121,8 @@ TEST_F(CharsetGridGlyphs, TheMenuCopiesTheTableRowByRow) {
   Pick(kArialRow);
   const QPoint onGrid(100, 100);
   const QStringList entries = test_support::ContextMenu(window, onGrid, "Copy text");
-  EXPECT_EQ(entries, QStringList({"Copy text", "Copy bytes as hex", "Copy picture"}))
+  EXPECT_EQ(entries,
+            QStringList({"Copy text", "Copy bytes as hex", "Copy picture", "Copy as HTML"}))
       << "no entity table in this program";
   const QStringList rows = QString::fromStdString(test_support::ClipboardText()).split('\n');
   ASSERT_EQ(rows.size(), 15);
@@ -99,12 +130,21 @@ TEST_F(CharsetGridGlyphs, TheMenuCopiesTheTableRowByRow) {
   EXPECT_EQ(rows[13].split('\t').value(0), "E0");
   EXPECT_EQ(rows[13].split('\t').value(10), "é");
   EXPECT_EQ(rows[3].split('\t').mid(1, 3), QStringList({"@", "A", "B"}));
+  EXPECT_EQ(rows[7].split('\t').value(2), "") << "0x81 is a control character, drawn as a box";
 
   test_support::ContextMenu(window, onGrid, "Copy bytes as hex");
   const QStringList hexRows = QString::fromStdString(test_support::ClipboardText()).split('\n');
-  ASSERT_EQ(hexRows.size(), 15);
-  EXPECT_EQ(hexRows[13].split('\t').value(0), "45 30") << "the label E0 as printed";
-  EXPECT_EQ(hexRows[13].split('\t').value(10), "E9");
+  ASSERT_EQ(hexRows.size(), 14) << "the cells only, without the labels";
+  EXPECT_EQ(hexRows[0].split('\t').mid(0, 3), QStringList({"20", "21", "22"}));
+  EXPECT_EQ(hexRows[12].split('\t').value(9), "E9");
+  EXPECT_EQ(hexRows[13].split('\t').size(), 16);
+
+  test_support::ContextMenu(window, onGrid, "Copy as HTML");
+  const QStringList htmlRows = QString::fromStdString(test_support::ClipboardText()).split('\n');
+  ASSERT_EQ(htmlRows.size(), 15);
+  EXPECT_EQ(htmlRows[13].split('\t').value(10), "&eacute;");
+  EXPECT_EQ(htmlRows[1].split('\t').value(7), "&amp;");
+  EXPECT_EQ(htmlRows[7].split('\t').value(10), "&permil;") << "HTML's name, not the table's";
 
   test_support::ContextMenu(window, onGrid, "Copy picture");
   const QImage copied = QApplication::clipboard()->image();
@@ -173,9 +213,13 @@ TEST_F(CharsetGridGlyphs, TooltipAndMenuSpeakJapaneseInAJapaneseLocale) {
   EXPECT_EQ(japanese[0], english[0]);
   EXPECT_EQ(japanese[1], english[1]);
   EXPECT_EQ(japanese[2], InJapanese(test_support::FaceLine("Arial", 0)));
-  EXPECT_EQ(japanese[3], "文字セット 0");
-  EXPECT_EQ(japanese[4], "コードページ 932 を通すと: なし (0xE9 は先行バイト)");
-  EXPECT_EQ(entries, QStringList({"テキストをコピー", "バイトを 16 進数でコピー", "画像をコピー"}));
+  EXPECT_EQ(japanese[3], "文字セット 0 (欧文)、フォントの文字セットで描画");
+  EXPECT_EQ(
+      japanese[4],
+      "システムのコードページ (932) を通して出力すると: なし (0xE9 は先行バイト、2 バイト文字の "
+      "1 バイト目)");
+  EXPECT_EQ(entries, QStringList({"テキストをコピー", "バイトを 16 進数でコピー", "画像をコピー",
+                                  "HTML 形式でコピー"}));
   EXPECT_EQ(test_support::ClipboardText(), copiedInEnglish);
   EXPECT_EQ(AtCell(0xE9), english);
 
@@ -185,7 +229,8 @@ TEST_F(CharsetGridGlyphs, TooltipAndMenuSpeakJapaneseInAJapaneseLocale) {
   ASSERT_EQ(symbol.size(), 5u);
   EXPECT_EQ(symbol[2], InJapanese(test_support::FaceLine("Symbol", 2)));
   EXPECT_NE(symbol[2], "Symbol") << "no real Symbol font is installed here";
-  EXPECT_EQ(symbol[4], "コードページ 932 を通すと: U+0061 a LATIN SMALL LETTER A");
+  EXPECT_EQ(symbol[4],
+            "システムのコードページ (932) を通して出力すると: U+0061 a LATIN SMALL LETTER A");
 }
 
 }  // namespace

@@ -193,7 +193,7 @@ TEST_F(PainterPixelTest, InkStaysInsideTheCellBox) {
   const QImage blank = Blank();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.face);
-    constexpr int32_t x = 7, y = 5;
+    const int32_t x = 7, y = 5;
     const core::Extent extent = [&] {
       auto surface = NewSurface(c.face);
       return core::Painter(core_test::kWingdingsInSymbolCharset)

@@ -23,8 +23,20 @@ constexpr int kGothicRow = 0;
 constexpr int kArialRow = 2;
 constexpr int kWingdingsRow = 9;
 const std::string kGothic = "ＭＳ Ｐゴシック";
-const std::string kNothingDrawn =
-    "nothing drawn: the character printed is U+0000, which Chr gives for a lead byte alone";
+const std::string kPrinted932 =
+    "character set 0 (Western), printed through the system code page (932)";
+
+// The lines of a lead byte's empty cell: its code, why nothing shows, and what the font's own
+// character set makes of the code.
+Lines LeadByteCell(const std::string& code, const std::string& faceLine, const std::string& set,
+                   const std::string& otherWay) {
+  return {code,
+          "nothing printed: " + code +
+              " is a lead byte in code page 932, the first of two bytes, so alone it stands for "
+              "no character",
+          faceLine, "character set " + set + ", printed through the system code page (932)",
+          "drawn with the font's character set " + set + ": " + otherWay};
+}
 
 class PlainGridGlyphs : public test_support::LoadedWindow<plaingrid::Form1> {
  protected:
@@ -42,27 +54,32 @@ TEST_F(PlainGridGlyphs, UnderCodePage1252ArialShowsItsOwnLetter) {
   EXPECT_EQ(
       AtCell(0xE9),
       Lines({"0xE9", "U+00E9 é LATIN SMALL LETTER E WITH ACUTE", test_support::FaceLine("Arial", 0),
-             "character set 0", "with character set 0: U+00E9 é LATIN SMALL LETTER E WITH ACUTE"}));
+             "character set 0 (Western), printed through the system code page (1252)",
+             "drawn with the font's character set 0 (Western): U+00E9 é LATIN SMALL LETTER E WITH "
+             "ACUTE"}));
 }
 
 TEST_F(PlainGridGlyphs, UnderCodePage932TheCodesBecomeOtherCharacters) {
   codepage::SystemCodePageScope japanese(932);
   Pick(kArialRow);
-  EXPECT_EQ(AtCell(0xE9),
-            Lines({kNothingDrawn, test_support::FaceLine("Arial", 0), "character set 0"}))
-      << "0xE9 is a lead byte: Chr gives U+0000";
+  EXPECT_EQ(AtCell(0xE9), LeadByteCell("0xE9", test_support::FaceLine("Arial", 0), "0 (Western)",
+                                       "U+00E9 é LATIN SMALL LETTER E WITH ACUTE"))
+      << "0xE9 is a lead byte: nothing is printed, and the cell's labels give its code";
   const Lines katakana = AtCell(0xA9);
   ASSERT_EQ(katakana.size(), 5u);
   EXPECT_EQ(katakana[0], "0xA9");
   EXPECT_EQ(katakana[1], "U+FF69 ｩ HALFWIDTH KATAKANA LETTER SMALL U");
   EXPECT_EQ(katakana[2].rfind("Arial, drawn with ", 0), 0u) << "a fallback face has katakana";
-  EXPECT_EQ(katakana[4], "with character set 0: U+00A9 © COPYRIGHT SIGN");
+  EXPECT_EQ(katakana[3], kPrinted932);
+  EXPECT_EQ(katakana[4],
+            "drawn with the font's character set 0 (Western): U+00A9 © COPYRIGHT SIGN");
 
   // Wingdings turns the printed character back into its byte through the code page.
   Pick(kWingdingsRow);
   EXPECT_EQ(AtCell(0xA1, 26),
             Lines({"0xA1", "U+2B58 ⭘ HEAVY CIRCLE", test_support::FaceLine("Wingdings", 2),
-                   "character set 2", "with character set 2: U+2B58 ⭘ HEAVY CIRCLE"}));
+                   "character set 2 (Symbol), printed through the system code page (932)",
+                   "drawn with the font's character set 2 (Symbol): U+2B58 ⭘ HEAVY CIRCLE"}));
 }
 
 TEST_F(PlainGridGlyphs, AnEmptyLeadByteCellAnswersAcrossItsWidth) {
@@ -71,7 +88,8 @@ TEST_F(PlainGridGlyphs, AnEmptyLeadByteCellAnswersAcrossItsWidth) {
   const QPoint pen(44 + 0 * 22, 25 * 14 - 15);  // 0xE0: a lead byte
   for (int dx : {0, 10, 18}) {
     EXPECT_EQ(TooltipLines(window, pen + QPoint(dx, 10)),
-              Lines({kNothingDrawn, test_support::FaceLine(kGothic, 128), "character set 128"}))
+              LeadByteCell("0xE0", test_support::FaceLine(kGothic, 128), "128 (Japanese)",
+                           "nothing, 0xE0 is a lead byte (the first of two)"))
         << dx;
   }
   EXPECT_EQ(AtCell(0xDF).front(), "0xDF") << "the cell before answers for itself";
@@ -82,7 +100,8 @@ TEST_F(PlainGridGlyphs, CopiesTextAndCodesOfTheTable) {
   codepage::SystemCodePageScope japanese(932);
   Pick(kArialRow);
   const QStringList entries = test_support::ContextMenu(window, CellPoint(0x41), "Copy text");
-  EXPECT_EQ(entries, QStringList({"Copy text", "Copy bytes as hex", "Copy picture"}));
+  EXPECT_EQ(entries,
+            QStringList({"Copy text", "Copy bytes as hex", "Copy picture", "Copy as HTML"}));
   const QStringList rows = QString::fromStdString(test_support::ClipboardText()).split('\n');
   ASSERT_EQ(rows.size(), 15);
   EXPECT_EQ(rows[3].split('\t').value(2), "A");
@@ -90,7 +109,10 @@ TEST_F(PlainGridGlyphs, CopiesTextAndCodesOfTheTable) {
   EXPECT_EQ(rows[9].split('\t').value(10), "ｩ");
   test_support::ContextMenu(window, CellPoint(0x41), "Copy bytes as hex");
   const QStringList hex = QString::fromStdString(test_support::ClipboardText()).split('\n');
-  EXPECT_EQ(hex[9].split('\t').value(10), "A9") << "the code page 932 code of the character";
+  ASSERT_EQ(hex.size(), 14) << "the cells only: no headings, no labels";
+  EXPECT_EQ(hex[0].split('\t').mid(0, 3), QStringList({"20", "21", "22"}))
+      << "starts with the row of 0x20";
+  EXPECT_EQ(hex[8].split('\t').value(9), "A9") << "the code page 932 code of the character";
 }
 
 TEST_F(PlainGridGlyphs, ScreenReadersGetTheGridAsATable) {
@@ -109,20 +131,20 @@ TEST_F(PlainGridGlyphs, ScreenReadersGetTheGridAsATable) {
   EXPECT_EQ(table->columnCount(), 16);
   EXPECT_EQ(table->rowDescription(8), "A0");
   EXPECT_EQ(table->cellAt(8, 9)->text(QAccessible::Name), "ｩ");
-  EXPECT_TRUE(table->cellAt(6, 1)->text(QAccessible::Description).startsWith("nothing drawn"));
+  EXPECT_TRUE(table->cellAt(6, 1)->text(QAccessible::Description).startsWith("0x81\nnothing"));
 
-  // A screen reader may still hold a cell when the grid is painted anew: asked then, the cell
-  // answers with what the grid shows now, and is let go only after that.
+  // A screen reader may still hold a cell when the grid is painted anew: the cell stays valid
+  // and answers with what its place shows now; a place the new drawing lacks reports itself gone.
   QAccessibleInterface* held = table->cellAt(2, 1);
   const QAccessible::Id heldId = QAccessible::uniqueId(held);
   EXPECT_EQ(held->text(QAccessible::Name), "A");
   Pick(kWingdingsRow);
-  const QString now = held->text(QAccessible::Name);
-  EXPECT_EQ(QAccessible::accessibleInterface(heldId), held) << "alive while it answers";
-  EXPECT_EQ(now, table->cellAt(2, 1)->text(QAccessible::Name));
-  EXPECT_NE(now, "A");
   QCoreApplication::processEvents();
-  EXPECT_EQ(QAccessible::accessibleInterface(heldId), nullptr) << "then let go";
+  ASSERT_EQ(QAccessible::accessibleInterface(heldId), held);
+  EXPECT_TRUE(held->isValid());
+  EXPECT_EQ(held->text(QAccessible::Name), table->cellAt(2, 1)->text(QAccessible::Name));
+  EXPECT_NE(held->text(QAccessible::Name), "A");
+  EXPECT_EQ(table->cellAt(2, 1), held) << "one object for each place";
 }
 
 TEST_F(PlainGridGlyphs, ScreenshotOfATooltip) {

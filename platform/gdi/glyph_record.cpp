@@ -129,7 +129,7 @@ class GlyphRecordStore {
     ++version_;
   }
 
-  uint64_t version() const { return version_; }
+  uint64_t Version() const { return version_; }
 
   std::vector<DrawnGlyph> Read() const {
     std::vector<DrawnGlyph> glyphs;
@@ -285,6 +285,11 @@ class GlyphRecordStore {
     glyph.faceAsked = font.faceAsked;
     glyph.charset = realization.Face().charset;
     glyph.symbolFace = IsSymbolKind(realization);
+    glyph.weight = realization.Style().weight;
+    glyph.italic = realization.Style().italic;
+    glyph.underline = realization.Style().underline;
+    glyph.strikeOut = realization.Style().strikeOut;
+    glyph.em = entry.em;
     const GlyphFont& drew = realization.Font(entry.slot);
     glyph.family = FamilyName(drew.raw);
     glyph.style = StyleName(drew.raw);
@@ -418,7 +423,7 @@ std::vector<DrawnGlyph> GlyphRecord(HDC dc) {
 
 uint64_t GlyphRecordVersion(HDC dc) {
   DeviceContext* context = FindDC(dc);
-  return context == nullptr || !context->record ? 0 : context->record->version();
+  return context == nullptr || !context->record ? 0 : context->record->Version();
 }
 
 void ClearGlyphRecord(HDC dc) {

@@ -1,5 +1,6 @@
 #include "platform/inspect/internal/accessible_names.h"
 
+#include <QCoreApplication>
 #include <string>
 
 #include "platform/forms/internal/forms_internal.h"
@@ -38,6 +39,28 @@ std::string NameOf(Control& control, const Control* frame) {
   return {};
 }
 
+// A picture box is named by the half of the window it belongs to: the frame of the text box
+// with its index ("Input Byte Sequence" gives "Byte sequence picture").
+std::string PictureName(Form::Impl& form, int16_t index) {
+  std::string role;
+  for (const auto& made : form.controls) {
+    if (made == nullptr || made->Kind() != ControlKind::kTextBox || made->Index() != index)
+      continue;
+    const Control* frame = Insides::Of(*made).container;
+    if (frame != nullptr && frame->Kind() == ControlKind::kFrame) role = Spoken(frame->Caption());
+    break;
+  }
+  constexpr std::string_view kInput = "Input ";
+  if (role.rfind(kInput, 0) == 0) role.erase(0, kInput.size());
+  for (size_t i = 1; i < role.size(); ++i) {
+    if (role[i - 1] == ' ' && role[i] >= 'A' && role[i] <= 'Z') role[i] = char(role[i] - 'A' + 'a');
+  }
+  if (role.empty()) return QCoreApplication::translate("ScreenReader", "Picture").toStdString();
+  return QCoreApplication::translate("ScreenReader", "%1 picture")
+      .arg(QString::fromStdString(role))
+      .toStdString();
+}
+
 }  // namespace
 
 void NameControlsForScreenReaders(Form::Impl& form) {
@@ -47,7 +70,9 @@ void NameControlsForScreenReaders(Form::Impl& form) {
     const Control* container = Insides::Of(*control).container;
     const Control* frame =
         container != nullptr && container->Kind() == ControlKind::kFrame ? container : nullptr;
-    std::string name = NameOf(*control, frame);
+    std::string name = control->Kind() == ControlKind::kPictureBox
+                           ? PictureName(form, control->Index())
+                           : NameOf(*control, frame);
     if (name.empty()) name = control->ObjectName();
     Insides::Of(*control).widget->setAccessibleName(ToQString(name));
   }

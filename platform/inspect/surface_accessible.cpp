@@ -1,13 +1,18 @@
 #include "platform/inspect/internal/surface_accessible.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QWidget>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
+#include "platform/forms/internal/widgets.h"
+#include "platform/inspect/internal/glyph_description.h"
 #include "platform/inspect/internal/surface_inspector.h"
 #include "platform/inspect/internal/surface_record.h"
 
@@ -59,7 +64,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
   CellAccessible(const DrawingAccessible* table, int row, int column, QAccessible::Role role)
       : table_(table), row_(row), column_(column), role_(role) {}
 
-  bool isValid() const override { return true; }
+  bool isValid() const override;
   QObject* object() const override { return nullptr; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override;
@@ -102,21 +107,25 @@ class DrawingAccessible : public QAccessibleInterface,
                           public QAccessibleTableInterface {
  public:
   DrawingAccessible(QWidget* window, const Surface& surface) : window_(window), surface_(surface) {}
-  ~DrawingAccessible() override { Forget(Now::kYes); }
+  ~DrawingAccessible() override { Forget(); }
 
   const SurfaceReading& Reading() const {
     const uint64_t version = RecordVersionOf(surface_);
     if (!read_ || version != version_) {
-      Forget(Now::kNo);
       reading_ = ReadingOf(surface_);
       version_ = version;
       read_ = true;
-      const size_t cells = reading_.isTable ? reading_.table.cells.size() * ColumnsOf(reading_) : 0;
-      cells_.assign(cells, QAccessible::Id(0));
-      columnHeaders_.assign(reading_.table.columnHeaders.size(), QAccessible::Id(0));
-      rowHeaders_.assign(reading_.table.rowHeaders.size(), QAccessible::Id(0));
     }
     return reading_;
+  }
+  // Whether a cell or header of that place is in the table as it reads now.
+  bool Holds(int row, int column, QAccessible::Role role) const {
+    const SurfaceReading& reading = Reading();
+    if (!reading.isTable) return false;
+    const int rows = int(reading.table.cells.size()), columns = int(ColumnsOf(reading));
+    if (role == QAccessible::ColumnHeader) return column >= 0 && column < columns;
+    if (role == QAccessible::RowHeader) return row >= 0 && row < rows;
+    return row >= 0 && column >= 0 && row < rows && column < columns;
   }
   static size_t ColumnsOf(const SurfaceReading& reading) {
     return reading.table.cells.empty() ? 0 : reading.table.cells.front().size();
@@ -126,21 +135,25 @@ class DrawingAccessible : public QAccessibleInterface,
   const Surface& SurfaceOf() const { return surface_; }
 
   QAccessibleInterface* Cell(int row, int column) const {
-    const SurfaceReading& reading = Reading();
-    const int columns = int(ColumnsOf(reading));
-    if (!reading.isTable || row < 0 || column < 0 || row >= rowCount() || column >= columns)
-      return nullptr;
-    return Cached(cells_[size_t(row * columns + column)], row, column, QAccessible::Cell);
+    if (!Holds(row, column, QAccessible::Cell)) return nullptr;
+    return Cached(row, column, QAccessible::Cell);
   }
   QAccessibleInterface* ColumnHeader(int column) const {
-    Reading();
-    if (column < 0 || size_t(column) >= columnHeaders_.size()) return nullptr;
-    return Cached(columnHeaders_[size_t(column)], -1, column, QAccessible::ColumnHeader);
+    if (!HasHeaders() || !Holds(-1, column, QAccessible::ColumnHeader)) return nullptr;
+    return Cached(-1, column, QAccessible::ColumnHeader);
   }
   QAccessibleInterface* RowHeader(int row) const {
-    Reading();
-    if (row < 0 || size_t(row) >= rowHeaders_.size()) return nullptr;
-    return Cached(rowHeaders_[size_t(row)], row, -1, QAccessible::RowHeader);
+    if (!HasHeaders() || !Holds(row, -1, QAccessible::RowHeader)) return nullptr;
+    return Cached(row, -1, QAccessible::RowHeader);
+  }
+  // Header cells of their own where the table is drawn with labels, or counts in codes.
+  bool HasHeaders() const {
+    const SurfaceReading& reading = Reading();
+    return reading.isTable && !reading.table.cells.empty() &&
+           HexHeaders(ColumnLabel(reading, 0), RowLabel(reading, 0));
+  }
+  static bool HexHeaders(const std::string& column, const std::string& row) {
+    return !column.empty() && !row.empty() && !(column == "1" && row == "1");
   }
   // The glyphs of a cell; none for a place outside the table.
   std::vector<size_t> GlyphsOf(int row, int column) const {
@@ -152,11 +165,10 @@ class DrawingAccessible : public QAccessibleInterface,
   }
   QString HeaderText(int row, int column) const {
     const SurfaceReading& reading = Reading();
-    const ReadTable& table = reading.table;
-    if (row < 0 && size_t(column) < table.columnHeaders.size())
-      return FromUtf8(TextOfGlyphs(reading, table.columnHeaders[size_t(column)]));
-    if (column < 0 && size_t(row) < table.rowHeaders.size())
-      return FromUtf8(TextOfGlyphs(reading, table.rowHeaders[size_t(row)]));
+    if (row < 0 && Holds(-1, column, QAccessible::ColumnHeader))
+      return FromUtf8(ColumnLabel(reading, size_t(column)));
+    if (column < 0 && Holds(row, -1, QAccessible::RowHeader))
+      return FromUtf8(RowLabel(reading, size_t(row)));
     return {};
   }
 
@@ -181,18 +193,20 @@ class DrawingAccessible : public QAccessibleInterface,
     const SurfaceReading& reading = Reading();
     if (!reading.isTable || index < 0) return nullptr;
     const int columns = int(ColumnsOf(reading));
-    const int headers = int(columnHeaders_.size());
-    if (index < headers) return ColumnHeader(index);
-    index -= headers;
-    const int perRow = columns + (rowHeaders_.empty() ? 0 : 1);
+    const int headers = HasHeaders() ? 1 : 0;
+    if (index < headers * columns) return ColumnHeader(index);
+    index -= headers * columns;
+    const int perRow = columns + headers;
     if (perRow == 0) return nullptr;
-    const int row = index / perRow, column = index % perRow - (rowHeaders_.empty() ? 0 : 1);
+    const int row = index / perRow, column = index % perRow - headers;
     return column < 0 ? RowHeader(row) : Cell(row, column);
   }
   int childCount() const override {
     const SurfaceReading& reading = Reading();
     if (!reading.isTable) return 0;
-    return int(columnHeaders_.size() + rowHeaders_.size() + cells_.size());
+    const int rows = int(reading.table.cells.size()), columns = int(ColumnsOf(reading));
+    const int headers = HasHeaders() ? 1 : 0;
+    return rows * columns + headers * (rows + columns);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     for (int i = 0; i < childCount(); ++i) {
@@ -202,7 +216,8 @@ class DrawingAccessible : public QAccessibleInterface,
   }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name)
-      return Reading().isTable ? QStringLiteral("Character table") : QStringLiteral("Page");
+      return Reading().isTable ? QCoreApplication::translate("ScreenReader", "Character table")
+                               : QCoreApplication::translate("ScreenReader", "Page");
     if (t == QAccessible::Value) return DrawnString();
     return {};
   }
@@ -249,36 +264,21 @@ class DrawingAccessible : public QAccessibleInterface,
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
-  QAccessibleInterface* Cached(QAccessible::Id& id, int row, int column,
-                               QAccessible::Role role) const {
+  // One object for each place, kept as long as the table: a screen reader that holds a cell
+  // across a repaint asks it again and hears what the place shows now (or that it is gone).
+  QAccessibleInterface* Cached(int row, int column, QAccessible::Role role) const {
+    QAccessible::Id& id = ids_[{row, column, int(role)}];
     if (id == 0) {
       id = QAccessible::registerAccessibleInterface(new CellAccessible(this, row, column, role));
     }
     return QAccessible::accessibleInterface(id);
   }
-  enum class Now { kNo, kYes };
-  // The cells of an older reading. The question that finds the reading old may come from one of
-  // them (a screen reader asking a cell it still holds), so unless the table itself goes they
-  // are let go only once control is back in the event loop.
-  void Forget(Now now) const {
-    std::vector<QAccessible::Id> stale;
-    for (auto* ids : {&cells_, &columnHeaders_, &rowHeaders_}) {
-      for (QAccessible::Id id : *ids) {
-        if (id != 0) stale.push_back(id);
-      }
-      ids->clear();
+  void Forget() const {
+    for (const auto& [place, id] : ids_) {
+      if (QAccessible::accessibleInterface(id) != nullptr)
+        QAccessible::deleteAccessibleInterface(id);
     }
-    const auto letGo = [stale] {
-      for (QAccessible::Id id : stale) {
-        if (QAccessible::accessibleInterface(id) != nullptr)
-          QAccessible::deleteAccessibleInterface(id);
-      }
-    };
-    if (now == Now::kYes || QCoreApplication::instance() == nullptr || stale.empty()) {
-      letGo();
-    } else {
-      QMetaObject::invokeMethod(QCoreApplication::instance(), letGo, Qt::QueuedConnection);
-    }
+    ids_.clear();
   }
 
   QWidget* window_;
@@ -286,7 +286,7 @@ class DrawingAccessible : public QAccessibleInterface,
   mutable SurfaceReading reading_;
   mutable uint64_t version_ = 0;
   mutable bool read_ = false;
-  mutable std::vector<QAccessible::Id> cells_, columnHeaders_, rowHeaders_;
+  mutable std::map<std::tuple<int, int, int>, QAccessible::Id> ids_;
 };
 
 QAccessibleInterface* CellAccessible::parent() const {
@@ -294,13 +294,22 @@ QAccessibleInterface* CellAccessible::parent() const {
 }
 QAccessibleInterface* CellAccessible::table() const { return parent(); }
 
+bool CellAccessible::isValid() const { return table_->Holds(row_, column_, role_); }
+
 QString CellAccessible::text(QAccessible::Text t) const {
   if (role_ != QAccessible::Cell)
     return t == QAccessible::Name ? table_->HeaderText(row_, column_) : QString();
   const std::vector<size_t> glyphs = table_->GlyphsOf(row_, column_);
   const SurfaceReading& reading = table_->Reading();
-  if (t == QAccessible::Name || t == QAccessible::Value)
-    return FromUtf8(TextOfGlyphs(reading, glyphs));
+  if (t == QAccessible::Name || t == QAccessible::Value) {
+    // A cell whose character shows no picture (a control, a lead byte alone) is named by its
+    // code, never left silent.
+    const std::string shown = TextOfGlyphs(reading, glyphs);
+    if (!shown.empty() || glyphs.empty()) return FromUtf8(shown);
+    const int code = CodeOfCell(reading, glyphs.front());
+    return FromUtf8(code >= 0 ? HexBytes(std::string(1, char(code)))
+                              : CodeOf(reading.glyphs[glyphs.front()]));
+  }
   if (t == QAccessible::Description && !glyphs.empty())
     return DescriptionOf(reading, glyphs.front());
   return {};
@@ -381,7 +390,41 @@ class PictureAccessible : public QAccessibleWidget, public DrawnText {
   const Surface& surface_;
 };
 
+// An option button is a radio button to a screen reader. Qt calls a button that is not
+// auto-exclusive a check box; ours are exclusive through their frame's button group instead.
+class OptionAccessible : public QAccessibleWidget {
+ public:
+  explicit OptionAccessible(QAbstractButton* button)
+      : QAccessibleWidget(button, QAccessible::RadioButton), button_(button) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && !widget()->accessibleName().isEmpty())
+      return widget()->accessibleName();
+    if (t == QAccessible::Name) return button_->text();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = true;
+    state.checked = button_->isChecked();
+    return state;
+  }
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction() || action == toggleAction()) {
+      button_->click();
+      return;
+    }
+    QAccessibleWidget::doAction(action);
+  }
+
+ private:
+  QAbstractButton* button_;
+};
+
 QAccessibleInterface* SurfaceAccessibleFactory(const QString&, QObject* object) {
+  if (auto* option = dynamic_cast<OptionButtonWidget*>(object)) return new OptionAccessible(option);
   const Surface* surface = SurfaceShownBy(object);
   auto* widget = qobject_cast<QWidget*>(object);
   if (surface == nullptr || widget == nullptr) return nullptr;
@@ -390,6 +433,22 @@ QAccessibleInterface* SurfaceAccessibleFactory(const QString&, QObject* object) 
 }
 
 }  // namespace
+
+void AnnounceNewDrawing(QWidget& widget, const QString& before, const QString& now) {
+  QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&widget);
+  if (shown == nullptr) return;
+  // A window's drawing is its last child, after its controls.
+  if (widget.isWindow()) shown = shown->child(shown->childCount() - 1);
+  if (shown == nullptr) return;
+  QAccessibleTextUpdateEvent text(shown, 0, before, now);
+  QAccessible::updateAccessibility(&text);
+  if (shown->tableInterface() != nullptr) {
+    QAccessibleTableModelChangeEvent reset(shown, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&reset);
+    QAccessibleEvent visible(shown, QAccessible::VisibleDataChanged);
+    QAccessible::updateAccessibility(&visible);
+  }
+}
 
 void InstallSurfaceAccessibility() {
   static const bool installed = [] {

@@ -1,5 +1,6 @@
 #include "platform/inspect/internal/surface_inspector.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -12,9 +13,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QToolTip>
+#include <functional>
 
 #include "platform/forms/internal/surface_image.h"
 #include "platform/inspect/internal/glyph_description.h"
+#include "platform/inspect/internal/surface_accessible.h"
 #include "platform/inspect/internal/surface_record.h"
 
 namespace forms::internal {
@@ -61,9 +64,14 @@ class SurfaceInspector : public QObject {
         return true;
       case QEvent::ContextMenu:
         return OpenMenu(static_cast<QContextMenuEvent*>(event));
+      case QEvent::Paint:
+        AnnounceIfRedrawn();
+        return false;
       case QEvent::KeyPress:
         if (isPictureBox_ && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-          CopyText(TextOf(ReadingOf(surface_)));
+          // An empty picture leaves the clipboard as it is.
+          const SurfaceReading reading = ReadingOf(surface_);
+          if (!reading.glyphs.empty()) CopyText(TextOf(reading));
           return true;
         }
         return false;
@@ -73,6 +81,19 @@ class SurfaceInspector : public QObject {
   }
 
  private:
+  // A screen reader hears of a new drawing when it reaches the screen, once for all the calls
+  // that drew it; without one listening nothing is read.
+  void AnnounceIfRedrawn() {
+    if (!QAccessible::isActive()) return;
+    const uint64_t version = RecordVersionOf(surface_);
+    if (version == announcedVersion_) return;
+    announcedVersion_ = version;
+    const QString now = FromUtf8(TextOf(ReadingOf(surface_)));
+    if (now == announcedText_) return;
+    AnnounceNewDrawing(widget_, announcedText_, now);
+    announcedText_ = now;
+  }
+
   QPoint SurfacePoint(QPoint widgetPoint) const {
     const auto* frame = dynamic_cast<const QFrame*>(&widget_);
     return frame != nullptr ? widgetPoint - frame->contentsRect().topLeft() : widgetPoint;
@@ -97,19 +118,28 @@ class SurfaceInspector : public QObject {
     menu->setObjectName(QStringLiteral("surfaceMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     Surface& surface = surface_;
-    menu->addAction(QCoreApplication::translate("SurfaceMenu", "Copy text"),
-                    [&surface] { CopyText(TextOf(ReadingOf(surface))); });
-    menu->addAction(QCoreApplication::translate("SurfaceMenu", "Copy bytes as hex"),
-                    [&surface] { CopyText(HexOf(ReadingOf(surface))); });
+    // Nothing drawn, nothing to copy: the entries stay, greyed, and the clipboard keeps what
+    // it holds.
+    const bool drawn = !ReadingOf(surface).glyphs.empty();
+    const auto add = [&](const char* words, std::function<void()> copy) {
+      QAction* action = menu->addAction(QCoreApplication::translate("SurfaceMenu", words));
+      QObject::connect(action, &QAction::triggered, menu, std::move(copy));
+      action->setEnabled(drawn);
+      return action;
+    };
+    add(QT_TRANSLATE_NOOP("SurfaceMenu", "Copy text"),
+        [&surface] { CopyText(TextOf(ReadingOf(surface))); });
+    add(QT_TRANSLATE_NOOP("SurfaceMenu", "Copy bytes as hex"),
+        [&surface] { CopyText(HexOf(ReadingOf(surface))); });
     if (EntityNamesOf(surface) != nullptr) {
-      menu->addAction(QCoreApplication::translate("SurfaceMenu", "Copy as entity text"),
-                      [&surface] {
-                        if (const EntityNames* names = EntityNamesOf(surface))
-                          CopyText(EntityTextOf(ReadingOf(surface), *names));
-                      });
+      add(QT_TRANSLATE_NOOP("SurfaceMenu", "Copy as entity text"), [&surface] {
+        if (const EntityNames* names = EntityNamesOf(surface))
+          CopyText(EntityTextOf(ReadingOf(surface), *names));
+      });
     }
-    menu->addAction(QCoreApplication::translate("SurfaceMenu", "Copy picture"),
-                    [&surface] { CopyPicture(surface); });
+    add(QT_TRANSLATE_NOOP("SurfaceMenu", "Copy picture"), [&surface] { CopyPicture(surface); });
+    add(QT_TRANSLATE_NOOP("SurfaceMenu", "Copy as HTML"),
+        [&surface] { CopyText(HtmlOf(ReadingOf(surface))); });
     menu->popup(event->globalPos());
     return true;
   }
@@ -117,6 +147,8 @@ class SurfaceInspector : public QObject {
   QWidget& widget_;
   Surface& surface_;
   bool isPictureBox_;
+  uint64_t announcedVersion_ = 0;
+  QString announcedText_;
 };
 
 }  // namespace
@@ -126,15 +158,14 @@ QStringList TooltipAt(const Surface& surface, QPoint point) {
   const int glyph = GlyphAt(reading, point.x(), point.y());
   if (glyph < 0) return {};
   QStringList lines;
-  for (const std::string& line : TooltipLines(reading.glyphs[size_t(glyph)]))
+  for (const std::string& line : TooltipLines(reading, size_t(glyph)))
     lines.push_back(FromUtf8(line));
   return lines;
 }
 
 QString DescriptionOf(const SurfaceReading& reading, size_t glyph) {
   QStringList lines;
-  for (const std::string& line : TooltipLines(reading.glyphs[glyph]))
-    lines.push_back(FromUtf8(line));
+  for (const std::string& line : TooltipLines(reading, glyph)) lines.push_back(FromUtf8(line));
   return lines.join(QLatin1Char('\n'));
 }
 

@@ -80,14 +80,30 @@ int ColumnOf(const std::vector<int>& centres, int x, int tolerance) {
   return best;
 }
 
+// The character a glyph shows, or 0 where it shows none (nothing drawn, a control's box).
+char32_t ShownCharacter(const DrawnGlyph& glyph) {
+  if (glyph.drewNothing || IsControlCharacter(glyph.drawn)) return 0;
+  return glyph.drawn;
+}
+
 std::string CharactersOf(const std::vector<DrawnGlyph>& glyphs,
                          const std::vector<size_t>& indexes) {
   std::string text;
   for (size_t index : indexes) {
-    const DrawnGlyph& glyph = glyphs[index];
-    if (!glyph.drewNothing && glyph.drawn != 0) codepage::AppendUtf8(text, glyph.drawn);
+    if (const char32_t shown = ShownCharacter(glyphs[index])) codepage::AppendUtf8(text, shown);
   }
   return text;
+}
+
+// Text is drawn from its pen at the top left: a cell reaches from its own left (top) edge to the
+// next one's, and the last as far as the others.
+std::vector<int> EdgesFrom(const std::vector<int>& starts, int lastEnd) {
+  std::vector<int> edges = starts;
+  if (edges.empty()) return edges;
+  const size_t n = starts.size();
+  edges.push_back(n > 1 ? std::max(lastEnd, starts[n - 1] + (starts[n - 1] - starts[n - 2]))
+                        : lastEnd);
+  return edges;
 }
 
 // Rows drawn as runs of glyphs of their own widths do not align, but a table of runs that are
@@ -144,10 +160,19 @@ bool BuildTable(const std::vector<ReadLine>& lines, ReadTable& table) {
   if (labelled) {
     for (size_t c = 1; c < centres.size(); ++c) table.columnHeaders.push_back(first[c]);
   }
+  std::vector<int> rowTops;
   for (size_t l = labelled ? 1 : 0; l < lines.size(); ++l) {
     std::vector<std::vector<size_t>> cells = columnsOf(lines[l]);
     if (labelled) table.rowHeaders.push_back(cells[0]);
     table.cells.emplace_back(cells.begin() + std::ptrdiff_t(firstColumn), cells.end());
+    rowTops.push_back(lines[l].box.top);
+  }
+  std::vector<int> columnLefts;
+  for (size_t c = firstColumn; c < widest->items.size(); ++c)
+    columnLefts.push_back(widest->items[c].box.left);
+  if (columnLefts.size() == table.cells.front().size()) {
+    table.columnEdges = EdgesFrom(columnLefts, widest->box.right);
+    table.rowEdges = EdgesFrom(rowTops, lines.back().box.bottom);
   }
   return true;
 }
@@ -161,13 +186,16 @@ std::string Joined(const std::vector<std::string>& parts, const std::string& sep
   return text;
 }
 
+enum class Labels { kWith, kWithout };
+
 // Lays out the surface: each cell (a table) or each line (other surfaces) rendered by `cell`.
 std::string LaidOut(const SurfaceReading& reading,
-                    const std::function<std::string(const std::vector<size_t>&)>& cell) {
+                    const std::function<std::string(const std::vector<size_t>&)>& cell,
+                    Labels labels = Labels::kWith) {
   std::vector<std::string> rows;
   if (reading.isTable) {
     const ReadTable& table = reading.table;
-    const bool labelled = !table.columnHeaders.empty();
+    const bool labelled = !table.columnHeaders.empty() && labels == Labels::kWith;
     if (labelled) {
       std::vector<std::string> headers{""};
       for (const auto& glyphs : table.columnHeaders) headers.push_back(cell(glyphs));
@@ -216,7 +244,119 @@ bool HasWesternBytes(const DrawnGlyph& glyph) {
   return codePage == 1252;
 }
 
+struct HtmlName {
+  char32_t character;
+  const char* name;
+};
+
+constexpr HtmlName kHtmlNames[] = {
+#include "platform/inspect/data/html_names.inc"
+};
+
+const char* HtmlNameOf(char32_t character) {
+  const auto* found = std::lower_bound(
+      std::begin(kHtmlNames), std::end(kHtmlNames), character,
+      [](const HtmlName& entry, char32_t wanted) { return entry.character < wanted; });
+  return found != std::end(kHtmlNames) && found->character == character ? found->name : nullptr;
+}
+
+// The code of a cell's glyph where it is one byte, else -1.
+int SingleCodeOf(const SurfaceReading& reading, size_t row, size_t column) {
+  const ReadTable& table = reading.table;
+  if (row >= table.cells.size() || column >= table.cells[row].size() ||
+      table.cells[row][column].empty())
+    return -1;
+  const std::string bytes = BytesOf(reading.glyphs[table.cells[row][column].front()]);
+  return bytes.size() == 1 ? int(uint8_t(bytes[0])) : -1;
+}
+
+// A table without labels whose codes count up along its rows by one and down its columns by
+// sixteen is labelled by them, as the labelled grids are.
+bool CountsInCodes(const SurfaceReading& reading) {
+  const ReadTable& table = reading.table;
+  const int first = SingleCodeOf(reading, 0, 0);
+  if (first < 0 || table.cells.empty()) return false;
+  for (size_t c = 0; c < table.cells[0].size(); ++c) {
+    if (SingleCodeOf(reading, 0, c) != first + int(c) || c >= 16) return false;
+  }
+  for (size_t r = 0; r < table.cells.size(); ++r) {
+    if (SingleCodeOf(reading, r, 0) != first + 16 * int(r)) return false;
+  }
+  return true;
+}
+
+std::string HexDigits(int value, int digits) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text;
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+    text += kDigits[(value >> shift) & 0xF];
+  return text;
+}
+
 }  // namespace
+
+bool IsControlCharacter(char32_t character) {
+  return character < 0x20 || (character >= 0x7F && character <= 0x9F);
+}
+
+std::string HtmlOfCharacter(char32_t character) {
+  if (const char* name = HtmlNameOf(character)) return std::string("&") + name + ";";
+  if (character < 0x80) return std::string(1, char(character));
+  return "&#" + std::to_string(uint32_t(character)) + ";";
+}
+
+std::string HtmlOf(const SurfaceReading& reading) {
+  return LaidOut(reading, [&](const std::vector<size_t>& glyphs) {
+    std::string text;
+    for (size_t index : glyphs) {
+      if (const char32_t shown = ShownCharacter(reading.glyphs[index]))
+        text += HtmlOfCharacter(shown);
+    }
+    return text;
+  });
+}
+
+CellPlace CellAt(const SurfaceReading& reading, int x, int y) {
+  const ReadTable& table = reading.table;
+  if (!reading.isTable || table.columnEdges.size() < 2 || table.rowEdges.size() < 2) return {};
+  const auto within = [](const std::vector<int>& edges, int at) {
+    if (at < edges.front() || at >= edges.back()) return -1;
+    return int(std::upper_bound(edges.begin(), edges.end(), at) - edges.begin()) - 1;
+  };
+  const int row = within(table.rowEdges, y), column = within(table.columnEdges, x);
+  if (row < 0 || column < 0 || size_t(row) >= table.cells.size() ||
+      size_t(column) >= table.cells[size_t(row)].size())
+    return {};
+  return {row, column};
+}
+
+CellPlace PlaceOfGlyph(const SurfaceReading& reading, size_t glyph) {
+  if (!reading.isTable) return {};
+  const auto& cells = reading.table.cells;
+  for (size_t r = 0; r < cells.size(); ++r) {
+    for (size_t c = 0; c < cells[r].size(); ++c) {
+      const auto& members = cells[r][c];
+      if (std::find(members.begin(), members.end(), glyph) != members.end())
+        return {int(r), int(c)};
+    }
+  }
+  return {};
+}
+
+std::string ColumnLabel(const SurfaceReading& reading, size_t column) {
+  const ReadTable& table = reading.table;
+  if (column < table.columnHeaders.size())
+    return TextOfGlyphs(reading, table.columnHeaders[column]);
+  if (CountsInCodes(reading)) return HexDigits(SingleCodeOf(reading, 0, column) & 0xF, 1);
+  return std::to_string(column + 1);
+}
+
+std::string RowLabel(const SurfaceReading& reading, size_t row) {
+  const ReadTable& table = reading.table;
+  if (row < table.rowHeaders.size()) return TextOfGlyphs(reading, table.rowHeaders[row]);
+  if (CountsInCodes(reading)) return HexDigits(SingleCodeOf(reading, row, 0) & 0xF0, 2);
+  return std::to_string(row + 1);
+}
 
 SurfaceReading ReadSurface(std::vector<DrawnGlyph> glyphs) {
   SurfaceReading reading;
@@ -237,8 +377,9 @@ std::string TextOf(const SurfaceReading& reading) {
 }
 
 std::string HexOf(const SurfaceReading& reading) {
-  return LaidOut(reading,
-                 [&](const std::vector<size_t>& glyphs) { return HexOfGlyphs(reading, glyphs); });
+  return LaidOut(
+      reading, [&](const std::vector<size_t>& glyphs) { return HexOfGlyphs(reading, glyphs); },
+      Labels::kWithout);
 }
 
 std::string EntityTextOf(const SurfaceReading& reading, const EntityNames& names) {
@@ -270,7 +411,10 @@ int GlyphAt(const SurfaceReading& reading, int x, int y) {
     const gdi::RECT& box = reading.glyphs[i].box;
     if (x >= box.left && x < box.right && y >= box.top && y < box.bottom) return int(i);
   }
-  return -1;
+  const CellPlace place = CellAt(reading, x, y);
+  if (place.row < 0) return -1;
+  const auto& members = reading.table.cells[size_t(place.row)][size_t(place.column)];
+  return members.empty() ? -1 : int(members.front());
 }
 
 }  // namespace forms::internal

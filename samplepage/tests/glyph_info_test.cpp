@@ -20,8 +20,6 @@ using gdi::internal::TextWay;
 using Lines = std::vector<std::string>;
 
 const std::string kGothic = "ＭＳ Ｐゴシック";
-const std::string kNothingDrawn =
-    "nothing drawn: the character printed is U+0000, which Chr gives for a lead byte alone";
 
 class SamplePageGlyphs : public test_support::LoadedWindow<samplepage::Form1> {
  protected:
@@ -57,9 +55,9 @@ TEST_F(SamplePageGlyphs, BothHalvesOfEachWingdingsPair) {
     EXPECT_EQ(painted[0], printed[0]) << "the code page gives the printed character its byte back";
     EXPECT_EQ(painted[1], printed[1]) << "so both halves show the same glyph";
     EXPECT_EQ(painted[2], test_support::FaceLine(pair.face, 2));
-    EXPECT_EQ(painted[3], "character set 2");
-    EXPECT_EQ(painted[4].rfind("through code page 932: ", 0), 0u);
-    EXPECT_EQ(printed[4], "with character set 2: " + painted[1].substr(0, std::string::npos));
+    EXPECT_EQ(painted[3], "character set 2 (Symbol), drawn with the font's character set");
+    EXPECT_EQ(painted[4].rfind("printed through the system code page (932): ", 0), 0u);
+    EXPECT_EQ(printed[4], "drawn with the font's character set 2 (Symbol): " + painted[1]);
   }
   EXPECT_EQ(Drawn("Wingdings", 47)[1], "U+1F4ED 📭 OPEN MAILBOX WITH LOWERED FLAG");
   EXPECT_EQ(Drawn("Wingdings", 255)[1], "U+229E ⊞ SQUARED PLUS");
@@ -68,21 +66,28 @@ TEST_F(SamplePageGlyphs, BothHalvesOfEachWingdingsPair) {
   ASSERT_EQ(painted.size(), 5u);
   EXPECT_EQ(painted[0], "0x93");
   EXPECT_EQ(painted[1].rfind("U+1F668 ", 0), 0u) << painted[1];
-  EXPECT_EQ(painted[4], "through code page 932: nothing, 0x93 is a lead byte");
+  EXPECT_EQ(painted[4],
+            "printed through the system code page (932): nothing, 0x93 is a lead byte (the first "
+            "of two)");
   EXPECT_EQ(Printed("Wingdings 2", 147),
-            Lines({kNothingDrawn, test_support::FaceLine("Wingdings 2", 2), "character set 2"}))
+            Lines({"nothing printed: a lead byte alone stands for no character",
+                   test_support::FaceLine("Wingdings 2", 2),
+                   "character set 2 (Symbol), printed through the system code page (932)"}))
       << "Chr(147) is a lone lead byte: nothing is left to print";
 }
 
 TEST_F(SamplePageGlyphs, ASuitMarkAndTheJapaneseGloss) {
   EXPECT_EQ(Drawn("Symbol", 0xAA),
             Lines({"0xAA", "U+2660 ♠ BLACK SPADE SUIT", test_support::FaceLine("Symbol", 2),
-                   "character set 2",
-                   "through code page 932: U+FF6A ｪ HALFWIDTH KATAKANA LETTER SMALL E"}));
+                   "character set 2 (Symbol), drawn with the font's character set",
+                   "printed through the system code page (932): U+FF6A ｪ HALFWIDTH KATAKANA "
+                   "LETTER SMALL E"}));
   EXPECT_EQ(
       At(test_support::Printed(U'大')),
       Lines({"0x91E5", "U+5927 大 CJK UNIFIED IDEOGRAPH-5927", test_support::FaceLine(kGothic, 128),
-             "character set 128", "with character set 128: U+5927 大 CJK UNIFIED IDEOGRAPH-5927"}));
+             "character set 128 (Japanese), printed through the system code page (932)",
+             "drawn with the font's character set 128 (Japanese): U+5927 大 CJK UNIFIED "
+             "IDEOGRAPH-5927"}));
 }
 
 TEST_F(SamplePageGlyphs, ThePageReadsAsText) {

@@ -32,11 +32,13 @@ TEST_F(SymbolGridGlyphs, TheLastCodeNamesItsStandInCharacter) {
   EXPECT_EQ(lines[0], "0xFF");
   EXPECT_EQ(lines[1], "U+229E ⊞ SQUARED PLUS");
   EXPECT_EQ(lines[2], test_support::FaceLine("WingDings", 2)) << "the face as the program names it";
-  EXPECT_EQ(lines[3], "character set 2");
+  EXPECT_EQ(lines[3], "character set 2 (Symbol), drawn with the font's character set");
   const uint8_t ff = 0xFF;
   char hex[16];
   std::snprintf(hex, sizeof hex, "U+%04X", unsigned(codepage::BytesToUnicode(932, &ff, 1).at(0)));
-  EXPECT_EQ(lines[4].rfind(std::string("through code page 932: ") + hex, 0), 0u) << lines[4];
+  EXPECT_EQ(lines[4].rfind(std::string("printed through the system code page (932): ") + hex, 0),
+            0u)
+      << lines[4];
 }
 
 TEST_F(SymbolGridGlyphs, ASecondStartReplacesTheFirstInTheRecord) {
@@ -47,7 +49,8 @@ TEST_F(SymbolGridGlyphs, ASecondStartReplacesTheFirstInTheRecord) {
   EXPECT_EQ(forms::internal::ReadingOf(form).glyphs.size(), first);
 }
 
-TEST_F(SymbolGridGlyphs, RowsAreATableWithoutLabels) {
+// The rows are drawn without labels; their codes label them, so no header is empty.
+TEST_F(SymbolGridGlyphs, RowsAreATableLabelledByTheirCodes) {
   test_support::Click(form, "Command1");
   EXPECT_EQ(test_support::AccessibleNames(window).at("Command1"), "Start");
   QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(window);
@@ -56,7 +59,14 @@ TEST_F(SymbolGridGlyphs, RowsAreATableWithoutLabels) {
   QAccessibleTableInterface* table = tables[0]->tableInterface();
   EXPECT_EQ(table->rowCount(), 14);
   EXPECT_EQ(table->columnCount(), 16);
-  EXPECT_EQ(table->columnDescription(0), "");
+  EXPECT_EQ(table->columnDescription(0), "0");
+  EXPECT_EQ(table->columnDescription(15), "F");
+  EXPECT_EQ(table->rowDescription(0), "20");
+  EXPECT_EQ(table->rowDescription(13), "F0");
+  const auto* position = table->cellAt(13, 15)->tableCellInterface();
+  ASSERT_NE(position, nullptr);
+  ASSERT_EQ(position->rowHeaderCells().size(), 1);
+  EXPECT_EQ(position->rowHeaderCells()[0]->text(QAccessible::Name), "F0");
   EXPECT_EQ(table->cellAt(13, 15)->text(QAccessible::Name), "⊞");
   test_support::ContextMenu(window, QPoint(10, 40), "Copy text");
   const QStringList rows = QString::fromStdString(test_support::ClipboardText()).split('\n');

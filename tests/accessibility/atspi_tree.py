@@ -47,13 +47,51 @@ def check(condition, message, failures):
 
 
 def check_bytelab(app, failures):
-    # Qt's bridge reports radio buttons as check boxes.
     for name, roles in [("Input Byte Sequence", {"text"}), ("Input Sentence", {"text"}),
-                        ("Select Font", {"list"}), ("Bold ON", {"radio button", "check box"}),
+                        ("Select Font", {"list"}), ("Bold ON", {"radio button"}),
+                        ("Strikethrough OFF", {"radio button"}),
+                        ("Byte sequence picture", {"image"}), ("Sentence picture", {"image"}),
                         ("Show this Byte Sequence", {"push button"})]:
         nodes = by_name(app, name)
         check(any(node.getRoleName() in roles for node in nodes),
               f"no {roles} named {name!r}: {[n.getRoleName() for n in nodes]}", failures)
+    check(not by_name(app, "pic(1)"), "a picture box is still called pic(1)", failures)
+    check_show_is_announced(app, failures)
+
+
+def check_show_is_announced(app, failures):
+    """Presses Show as a screen reader user does and listens for the picture's new text."""
+    from gi.repository import GLib
+
+    buttons = [node for node in by_name(app, "Show this Byte Sequence")
+               if node.getRoleName() == "push button"]
+    if not buttons:
+        return
+    heard = []
+
+    def listener(event):
+        if event.source is not None and event.source.name == "Byte sequence picture":
+            heard.append(event.any_data)
+
+    pyatspi.Registry.registerEventListener(listener, "object:text-changed:insert")
+    loop = GLib.MainLoop()
+
+    def press():
+        buttons[0].queryAction().doAction(0)
+        return False
+
+    def heard_or_waiting():
+        if heard:
+            loop.quit()
+        return not heard
+
+    GLib.timeout_add(300, press)
+    GLib.timeout_add(100, heard_or_waiting)
+    GLib.timeout_add(WAIT_SECONDS * 1000, loop.quit)
+    loop.run()
+    pyatspi.Registry.deregisterEventListener(listener, "object:text-changed:insert")
+    check(any("Hola" in str(text) for text in heard),
+          f"the Show click was not announced: heard {heard!r}", failures)
 
 
 def check_samplepage(app, failures):

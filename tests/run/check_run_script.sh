@@ -15,11 +15,12 @@ fail() {
   failures=$((failures + 1))
 }
 
-# The copy: the real ./run and scripts/, no package to install, a cmake that only notes that
-# it ran, and a program that prints its arguments one per line.
-mkdir -p "$work/repo/build/bin" "$work/stubs"
+# The copy: the real ./run, scripts/ and program list, no package to install, a cmake that
+# only notes that it ran, and a program that prints its arguments one per line.
+mkdir -p "$work/repo/build/bin" "$work/repo/cmake" "$work/stubs"
 cp "$source_dir/run" "$work/repo/"
 cp -r "$source_dir/scripts" "$work/repo/"
+cp "$source_dir/cmake/programs.cmake" "$work/repo/cmake/"
 for list in "$work/repo/scripts/"*packages*.txt; do : >"$list"; done
 printf '#!/bin/sh\necho cmake >>"%s/built"\n' "$work" >"$work/stubs/cmake"
 printf '#!/bin/sh\nfor a in "$@"; do echo "[$a]"; done\n' >"$work/repo/build/bin/bytelab"

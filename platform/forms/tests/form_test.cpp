@@ -135,7 +135,7 @@ TEST_F(FormTest, EveryControlHasItsNameForScreenReaders) {
   EXPECT_EQ(Widget("optY(1)")->accessibleName(), "Other ON");
   EXPECT_EQ(Widget("Frame1")->accessibleName(), "Pick");
   EXPECT_EQ(Widget("TBox(1)")->accessibleName(), "TBox(1)") << "no caption and no frame";
-  EXPECT_EQ(Widget("pic(1)")->accessibleName(), "pic(1)");
+  EXPECT_EQ(Widget("pic(1)")->accessibleName(), "Picture") << "a name in words, not pic(1)";
   EXPECT_EQ(form.ControlNamed("optY", 1).ObjectName(), "optY(1)");
   EXPECT_EQ(form.ControlNamed("box").ObjectName(), "box");
   EXPECT_THROW(form.ControlNamed("optY", 7), std::out_of_range);

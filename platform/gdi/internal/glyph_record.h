@@ -35,8 +35,13 @@ struct DrawnGlyph {
   std::string family;        // the family whose glyph was drawn
   std::string style;         // its style, e.g. "Bold", "Regular, slanted"
   uint8_t charset = 0;       // the character set the font draws in
-  bool symbolFace = false;   // the face reads bytes as symbol codes
-  uint32_t run = 0;          // the drawing call it came from, counted per surface
+  int weight = 400;          // the request's style, as the font was made
+  bool italic = false;
+  bool underline = false;
+  bool strikeOut = false;
+  int em = 0;               // the font's em in pixels
+  bool symbolFace = false;  // the face reads bytes as symbol codes
+  uint32_t run = 0;         // the drawing call it came from, counted per surface
 };
 
 // What the surface of `dc` shows now, in drawing order of what is left.

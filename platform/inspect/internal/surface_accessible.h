@@ -4,7 +4,14 @@
 // its text in reading order.
 #pragma once
 
+#include <QString>
+#include <QWidget>
+
 namespace forms::internal {
+
+// Tells screen readers that `widget` shows a new drawing: its text changed from `before` to
+// `now`, and where it is a table, its cells.
+void AnnounceNewDrawing(QWidget& widget, const QString& before, const QString& now);
 
 // Installs the accessibility factory for the surfaces' widgets; done once, by the first form.
 void InstallSurfaceAccessibility();

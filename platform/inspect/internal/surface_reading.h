@@ -27,6 +27,16 @@ struct ReadTable {
   std::vector<std::vector<size_t>> columnHeaders;
   std::vector<std::vector<size_t>> rowHeaders;
   std::vector<std::vector<std::vector<size_t>>> cells;  // [row][column]: glyph indexes
+  // Where the cells lie (surface pixels): column c from columnEdges[c] to columnEdges[c + 1],
+  // row r from rowEdges[r] to rowEdges[r + 1]. Empty where the rows are runs of text.
+  std::vector<int> columnEdges;
+  std::vector<int> rowEdges;
+};
+
+struct CellPlace {
+  int row = -1;
+  int column = -1;
+  bool operator==(const CellPlace&) const = default;
 };
 
 struct SurfaceReading {
@@ -39,17 +49,33 @@ struct SurfaceReading {
 SurfaceReading ReadSurface(std::vector<gdi::internal::DrawnGlyph> glyphs);
 
 // The characters drawn, as UTF-8: tables row by row with cells separated by tabs and rows by
-// line feeds, other surfaces line by line.
+// line feeds, other surfaces line by line. Control characters, which show only as boxes, are
+// left out.
 std::string TextOf(const SurfaceReading& reading);
 std::string TextOfGlyphs(const SurfaceReading& reading, const std::vector<size_t>& glyphs);
 // "48 E9 6C": the bytes of each glyph (printed text: the code of its character), laid out as
-// TextOf lays out the characters.
+// TextOf lays out the characters; of a table only its cells, without the labels.
 std::string HexOf(const SurfaceReading& reading);
+// The characters drawn as HTML: the named reference where HTML has one, else "&#NNN;", for
+// every character outside ASCII and for the few ASCII ones HTML reserves. Laid out as TextOf.
+std::string HtmlOf(const SurfaceReading& reading);
+std::string HtmlOfCharacter(char32_t character);
 // Each byte as "&name;" where `names` has one, else as the character it is in code page 1252.
 using EntityNames = std::array<std::string, 256>;  // as the surfaces keep them
 std::string EntityTextOf(const SurfaceReading& reading, const EntityNames& names);
 
-// The glyph whose box holds the point, or -1.
+// The glyph whose box holds the point, else in a table the first glyph of the cell that holds
+// it; -1 where there is none.
 int GlyphAt(const SurfaceReading& reading, int x, int y);
+// The table's cell that holds the point; none outside the cells.
+CellPlace CellAt(const SurfaceReading& reading, int x, int y);
+// The place of a glyph in the table's cells; none for a label or outside a table.
+CellPlace PlaceOfGlyph(const SurfaceReading& reading, size_t glyph);
+// A table's labels ("9", "E0"). A table drawn without labels is labelled by the codes of its
+// first row and column where those count up by one and sixteen, else by its place ("1").
+std::string ColumnLabel(const SurfaceReading& reading, size_t column);
+std::string RowLabel(const SurfaceReading& reading, size_t row);
+// Whether a character is a control character (C0, DEL or C1), drawn as a box if at all.
+bool IsControlCharacter(char32_t character);
 
 }  // namespace forms::internal

@@ -40,7 +40,9 @@ TEST_F(SurfaceRecordTest, TooltipsOnlyWhereSomethingIsDrawn) {
   const QStringList lines = forms::internal::TooltipAt(surface, QPoint(3, 8));
   ASSERT_EQ(lines.size(), 5);
   EXPECT_EQ(lines[0], "0xE9");
-  EXPECT_EQ(lines[4], "with character set 0: U+00E9 é LATIN SMALL LETTER E WITH ACUTE");
+  EXPECT_EQ(lines[4],
+            "drawn with the font's character set 0 (Western): U+00E9 é LATIN SMALL LETTER E WITH "
+            "ACUTE");
   EXPECT_TRUE(forms::internal::TooltipAt(surface, QPoint(150, 8)).isEmpty());
   EXPECT_TRUE(forms::internal::TooltipAt(surface, QPoint(-5, -5)).isEmpty());
 }
