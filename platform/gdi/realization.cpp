@@ -479,19 +479,19 @@ bool AnyFontFileKnown() {
   return known;
 }
 
-bool HasFamily(const QRawFont& font) { return font.isValid() && AnyFontFileKnown(); }
-
 }  // namespace
 
+bool FromFontFile(const QRawFont& font) { return font.isValid() && AnyFontFileKnown(); }
+
 std::string FamilyName(const QRawFont& font) {
-  if (!HasFamily(font)) return {};
+  if (!FromFontFile(font)) return {};
   QString family = font.familyName();
   if (family.endsWith(u']') && family.contains(u" [")) family.truncate(family.lastIndexOf(u" ["));
   return family.toStdString();
 }
 
 std::string StyleName(const QRawFont& font) {
-  return HasFamily(font) ? font.styleName().toStdString() : std::string();
+  return FromFontFile(font) ? font.styleName().toStdString() : std::string();
 }
 
 std::shared_ptr<const Realization> Realize(const LOGFONTA& record) {
