@@ -3,13 +3,14 @@
 #include <QImage>
 #include <algorithm>
 
+#include "platform/fonts/internal/installed_families.h"
 #include "platform/forms/internal/conversions.h"
 #include "platform/gdi/internal/image_dc.h"
 
 namespace forms::internal {
 
 QFont ToQFont(const StdFont& font) {
-  QFont qfont(ToQString(font.Name()));
+  QFont qfont(ToQString(fonts::internal::FamilyToAsk(font.Name())));
   qfont.setPixelSize(std::max(1, PixelsFromPoints(font.Size())));  // Qt ignores a size of 0
   qfont.setWeight(QFont::Weight(std::clamp<int32_t>(font.Weight(), 1, 1000)));
   qfont.setItalic(font.Italic());

@@ -384,7 +384,7 @@ void RecordText(DeviceContext& context, int x, int y, const Realization& font,
       continue;
     }
     // A symbol face draws the character's bytes as its codes, read as TextOutU8 reads them.
-    const std::string codes = SymbolBytesOf(std::u32string_view(&character, 1));
+    const std::string codes = SystemBytesOf(std::u32string_view(&character, 1), Nul::kDropped);
     for (char code : codes) {
       if (next >= glyphs.size()) return;
       Entry part = entry;
