@@ -259,6 +259,10 @@ QWidget* Form::Impl::NextTabStop(QWidget* from, bool forward) const {
     const int index = at < 0 ? (forward ? step - 1 : count - step)
                              : ((at + (forward ? step : -step)) % count + count) % count;
     QWidget* candidate = tabStops[size_t(index)];
+    if (candidate != nullptr && candidate == window.get()) {
+      if (drawingTakesFocus && drawingTakesFocus()) return candidate;
+      continue;
+    }
     if (candidate == nullptr || !candidate->isEnabled() || !candidate->isVisibleTo(window.get())) {
       continue;
     }

@@ -75,11 +75,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
   QAccessible::Role role() const override { return role_; }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.readOnly = true;
-    return state;
-  }
+  QAccessible::State state() const override;
   void* interface_cast(QAccessible::InterfaceType type) override {
     return type == QAccessible::TableCellInterface && role_ == QAccessible::Cell
                ? static_cast<QAccessibleTableCellInterface*>(this)
@@ -295,6 +291,17 @@ QAccessibleInterface* CellAccessible::table() const { return parent(); }
 
 bool CellAccessible::isValid() const { return table_->Holds(row_, column_, role_); }
 
+// Each cell can take the cell cursor, and the one under it has the focus while the window does.
+QAccessible::State CellAccessible::state() const {
+  QAccessible::State state;
+  state.readOnly = true;
+  if (role_ != QAccessible::Cell) return state;
+  state.focusable = true;
+  const Surface& surface = table_->SurfaceOf();
+  state.focused = CellCursorFocused(surface) && CellCursorOf(surface) == CellPlace{row_, column_};
+  return state;
+}
+
 QString CellAccessible::text(QAccessible::Text t) const {
   if (role_ != QAccessible::Cell)
     return t == QAccessible::Name ? table_->HeaderText(row_, column_) : QString();
@@ -447,6 +454,17 @@ void AnnounceNewDrawing(QWidget& widget, const QString& before, const QString& n
     QAccessibleEvent visible(shown, QAccessible::VisibleDataChanged);
     QAccessible::updateAccessibility(&visible);
   }
+}
+
+void AnnounceFocusedCell(QWidget& window, CellPlace place) {
+  QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&window);
+  if (shown == nullptr) return;
+  QAccessibleInterface* drawing = shown->child(shown->childCount() - 1);
+  QAccessibleTableInterface* table = drawing != nullptr ? drawing->tableInterface() : nullptr;
+  QAccessibleInterface* cell = table != nullptr ? table->cellAt(place.row, place.column) : nullptr;
+  if (cell == nullptr) return;
+  QAccessibleEvent focus(cell, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
 }
 
 void InstallSurfaceAccessibility() {

@@ -110,7 +110,10 @@ struct Form::Impl {
   bool MoveFocus(bool forward);
   QWidget* NextTabStop(QWidget* from, bool forward) const;
   std::vector<QPointer<QWidget>> tabStops;  // the controls that take the focus, in tab order
-  QPointer<QWidget> firstFocus;             // the first tab stop
+  // Whether the window's own drawing takes the focus now, as a Tab stop after the controls (a
+  // grid drawn on the window); asked at each Tab.
+  std::function<bool()> drawingTakesFocus;
+  QPointer<QWidget> firstFocus;  // the first tab stop
 };
 
 }  // namespace forms
