@@ -54,6 +54,6 @@ function(codepage_program name)
     target_link_libraries(${name}_tests PRIVATE ${name}_form test_support Qt6::Widgets Qt6::Test
                           GTest::gtest)
     gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+                         PROPERTIES LABELS gui ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
   endif()
 endfunction()

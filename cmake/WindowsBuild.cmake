@@ -33,4 +33,7 @@ if(BUILD_TESTING)
 endif()
 
 add_subdirectory(platform/codepage)
+add_subdirectory(platform/fonts)
+add_subdirectory(platform/gdi)
+add_subdirectory(platform/inspect)
 add_subdirectory(core)

@@ -72,6 +72,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1。</translation>
     </message>
     <message>
+        <source>%1: ANSI_CODEPAGE=&quot;%2&quot; is not a code page this platform supports (%3); using %4
+</source>
+        <translation>%1: ANSI_CODEPAGE=&quot;%2&quot; は、このプラットフォームが対応しているコードページではありません (%3)。%4 を使います
+</translation>
+    </message>
+    <message>
         <source>%1: cannot write to standard output: %2
 </source>
         <translation>%1: 標準出力に書き込めません: %2
@@ -350,6 +356,23 @@ There is NO WARRANTY, to the extent permitted by law.
 </source>
         <translation>%1: %2 の代わりになるフォントがインストールされていないため、その文字は別のフォントで、または四角で表示されます。Debian パッケージ %3 をインストールしてください
 </translation>
+    </message>
+    <message>
+        <source>%1: fontconfig did not take the face substitutions; the named faces are drawn in whatever faces it finds
+</source>
+        <translation>%1: fontconfig がフォントの置き換え規則を受け付けませんでした。指定されたフォントは、fontconfig が見つけたフォントで描画されます
+</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>Character table</source>
+        <translation>文字表</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>ページ</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,8 @@ int CodePageForCharset(uint8_t charset);
 // at first use) names another usable one; an unusable value prints one line on stderr. On
 // Windows it is the system's own (GetACP), and the command line can only confirm it.
 int SystemCodePage();
+// The stand-in's system code page when ANSI_CODEPAGE names none it can run on.
+inline constexpr int kDefaultSystemCodePage = 932;
 // The command line's choice (--codepage), which wins over ANSI_CODEPAGE: call it before the
 // first use. Returns false, and changes nothing, for a code page the system cannot run on.
 bool UseSystemCodePage(int codePage);

@@ -1,6 +1,5 @@
 #include "platform/fonts/internal/face_table.h"
 
-#include <QString>
 #include <vector>
 
 namespace fonts::internal {
@@ -44,10 +43,6 @@ constexpr FaceEntry kFaces[] = {
 }  // namespace
 
 std::span<const FaceEntry> Faces() { return kFaces; }
-
-std::string FaceNameKey(std::string_view name) {
-  return QString::fromUtf8(name.data(), qsizetype(name.size())).toCaseFolded().toStdString();
-}
 
 bool SameFaceName(std::string_view a, std::string_view b) {
   return FaceNameKey(a) == FaceNameKey(b);

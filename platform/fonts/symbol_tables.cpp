@@ -1,7 +1,5 @@
 #include "platform/fonts/internal/symbol_tables.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <array>
 #include <cstdio>
 #include <sstream>
@@ -46,17 +44,9 @@ void ReadLine(const std::string& line, AllTables& tables) {
   tables[size_t(which)][codeValue] = char32_t(characterValue);
 }
 
-// The tables are compiled into the program (a resource is memory, so reading cannot block).
-std::string TableText() {
-  QFile file(QStringLiteral(":/codepage-demos/dingbats.tsv"));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray text = file.readAll();
-  return std::string(text.constData(), size_t(text.size()));
-}
-
 AllTables LoadTables() {
   AllTables tables{};
-  std::istringstream text(TableText());
+  std::istringstream text(SymbolTableText());
   std::string line;
   while (std::getline(text, line)) ReadLine(line, tables);
   tables[size_t(SymbolFace::kWingdings)][0xFF] = kWingdingsFFStandIn;

@@ -2,10 +2,8 @@
 // that become the control's events.
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTextDocument>
 
 #include "platform/forms/internal/forms_internal.h"
 #include "platform/forms/internal/surface_observer.h"
@@ -68,20 +66,6 @@ QWidget* MakeFrame(const Control::Impl& impl, QWidget* parent) {
   return frame;
 }
 
-// Lines wrap at word boundaries as in the runtime's text boxes. Qt lays out one unbroken run
-// of a megabyte (a pasted text with no spaces) for minutes at word boundaries but in a second
-// or two when it may break anywhere, so long texts break anywhere. The switch comes with the
-// change itself, before the new text is laid out.
-void KeepLongTextsResponsive(QPlainTextEdit* box) {
-  constexpr int kLongText = 4096;
-  QObject::connect(box->document(), &QTextDocument::contentsChange, box, [box](int, int, int) {
-    const auto wanted = box->document()->characterCount() > kLongText
-                            ? QTextOption::WrapAnywhere
-                            : QTextOption::WrapAtWordBoundaryOrAnywhere;
-    if (box->wordWrapMode() != wanted) box->setWordWrapMode(wanted);
-  });
-}
-
 QWidget* MakeTextBox(Form::Impl& form, const Control::Impl& impl, QWidget* parent) {
   auto* box = new TextBoxWidget(parent);
   FillWith(box, impl.backColor, QPalette::Base);
@@ -89,7 +73,6 @@ QWidget* MakeTextBox(Form::Impl& form, const Control::Impl& impl, QWidget* paren
   // Lines wrap at the edge, so there is nothing to scroll sideways (a trailing space would
   // otherwise bring up a bar).
   box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  KeepLongTextsResponsive(box);
   new KeyPressFilter(box, [&form, name = impl.name, index = impl.index](int16_t& keyAscii) {
     return form.DeliverKeyPress(name, index, keyAscii);
   });

@@ -12,6 +12,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/internal/forms_internal.h"
 #include "platform/forms/internal/surface_observer.h"
+#include "platform/forms/internal/text_box_widget.h"
 #include "platform/forms/internal/widgets.h"
 #include "platform/forms/runtime.h"
 #include "platform/gdi/internal/image_dc.h"
@@ -87,8 +88,8 @@ void Control::Impl::ShowCaption() {
     frame->setTitle(text);
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     button->setText(text);
-  } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
-    box->setPlainText(text);
+  } else if (auto* box = dynamic_cast<internal::TextBoxWidget*>(widget.data())) {
+    box->ShowText(text);
   }
 }
 
@@ -205,12 +206,12 @@ std::string TextBox::Text() const {
 }
 
 void TextBox::SetText(std::string_view text) {
-  auto* box = qobject_cast<QPlainTextEdit*>(impl_->widget);
+  auto* box = dynamic_cast<internal::TextBoxWidget*>(impl_->widget.data());
   if (box == nullptr) return;
   QString shown = internal::ToQString(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  box->setPlainText(shown);
+  box->ShowText(shown);
 }
 
 // ---- list boxes ----

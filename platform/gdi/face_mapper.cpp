@@ -195,18 +195,6 @@ FaceChoice ChooseForCharset(std::string_view faceName, uint8_t charset) {
 
 }  // namespace
 
-std::string FaceNameOf(const LOGFONTA& record) {
-  const int codePage = codepage::SystemCodePage();
-  const auto* bytes = reinterpret_cast<const uint8_t*>(record.lfFaceName);
-  size_t length = strnlen(record.lfFaceName, LF_FACESIZE - 1);
-  for (size_t i = 0; i < length; ++i) {
-    if (!codepage::IsLeadByte(codePage, bytes[i])) continue;
-    if (i + 1 == length) length = i;  // a lead byte without its trail byte
-    ++i;
-  }
-  return codepage::Utf32ToUtf8(codepage::BytesToUnicode(codePage, bytes, length));
-}
-
 FaceChoice ChooseFace(std::string_view faceName, uint8_t requestedCharset) {
   return ChooseForCharset(faceName, EffectiveCharset(faceName, requestedCharset));
 }

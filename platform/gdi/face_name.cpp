@@ -1,6 +1,7 @@
 #include "platform/gdi/internal/face_name.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -23,6 +24,18 @@ std::string FaceNameBytes(std::string_view utf8Face, size_t maxBytes) {
   return bytes;
 }
 
+std::string FaceNameOf(const LOGFONTA& record) {
+  const int codePage = codepage::SystemCodePage();
+  const auto* bytes = reinterpret_cast<const uint8_t*>(record.lfFaceName);
+  size_t length = strnlen(record.lfFaceName, LF_FACESIZE - 1);
+  for (size_t i = 0; i < length; ++i) {
+    if (!codepage::IsLeadByte(codePage, bytes[i])) continue;
+    if (i + 1 == length) length = i;  // a lead byte without its trail byte
+    ++i;
+  }
+  return codepage::Utf32ToUtf8(codepage::BytesToUnicode(codePage, bytes, length));
+}
+
 }  // namespace internal
 
 namespace {
@@ -39,8 +52,8 @@ struct KnownFaceName {
 constexpr size_t kKnownFaceNames = 8;
 
 const std::string& FaceNameBytesOf(std::string_view utf8Face, int codePage) {
-  thread_local std::array<KnownFaceName, kKnownFaceNames> known;
-  thread_local size_t next = 0;  // the slot a new name takes, oldest first
+  static std::array<KnownFaceName, kKnownFaceNames> known;
+  static size_t next = 0;  // the slot a new name takes, oldest first
   for (const KnownFaceName& name : known) {
     if (name.codePage == codePage && name.utf8 == utf8Face) return name.bytes;
   }

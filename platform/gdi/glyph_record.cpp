@@ -129,7 +129,7 @@ class GlyphRecordStore {
     ++version_;
   }
 
-  uint64_t version() const { return version_; }
+  uint64_t Version() const { return version_; }
 
   std::vector<DrawnGlyph> Read() const {
     std::vector<DrawnGlyph> glyphs;
@@ -423,7 +423,7 @@ std::vector<DrawnGlyph> GlyphRecord(HDC dc) {
 
 uint64_t GlyphRecordVersion(HDC dc) {
   DeviceContext* context = FindDC(dc);
-  return context == nullptr || !context->record ? 0 : context->record->version();
+  return context == nullptr || !context->record ? 0 : context->record->Version();
 }
 
 void ClearGlyphRecord(HDC dc) {

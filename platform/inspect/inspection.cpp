@@ -25,7 +25,7 @@ class Inspection : public forms::internal::SurfaceObserver {
       forms::Form::Impl& impl = forms::internal::Insides::FormOf(*form);
       forms::internal::NameControlsForScreenReaders(impl);
       // A grid drawn on the window is a Tab stop after the controls, for its cell cursor.
-      impl.tabStops.emplace_back(&widget);
+      impl.tabOrder.emplace_back(&widget);
       impl.drawingTakesFocus = [form] { return forms::internal::ReadingOf(*form).isTable; };
     }
   }

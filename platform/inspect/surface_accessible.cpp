@@ -212,7 +212,8 @@ class DrawingAccessible : public QAccessibleInterface,
   }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name)
-      return Reading().isTable ? QStringLiteral("Character table") : QStringLiteral("Page");
+      return Reading().isTable ? QCoreApplication::translate("ScreenReader", "Character table")
+                               : QCoreApplication::translate("ScreenReader", "Page");
     if (t == QAccessible::Value) return DrawnString();
     return {};
   }

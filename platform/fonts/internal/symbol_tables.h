@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace fonts::internal {
@@ -17,5 +18,9 @@ bool SymbolFaceByName(std::string_view name, SymbolFace* face);
 // The character that `code` stands for in `face`, or 0 when the code has none (the missing-glyph
 // box is drawn for it). Wingdings 0xFF, which no Unicode character matches, gives U+229E.
 char32_t SymbolToUnicode(SymbolFace face, uint8_t code);
+
+// The text of dingbats.tsv as compiled into the program: a Qt resource on Linux, a constant on
+// Windows.
+std::string SymbolTableText();
 
 }  // namespace fonts::internal

@@ -9,6 +9,7 @@
 
 #include "platform/fonts/internal/face_table.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/internal/face_name.h"
 
 namespace gdi::internal {
 
@@ -31,10 +32,6 @@ struct FaceChoice {
   // The real face's vertical measures, for a stand-in whose own differ; else not Known().
   fonts::internal::RealMeasures measures;
 };
-
-// lfFaceName as text: the bytes up to the first NUL (at most 31 when there is none) read in the
-// system code page; a final half of a double-byte character is dropped.
-std::string FaceNameOf(const LOGFONTA& record);
 
 FaceChoice ChooseFace(std::string_view faceName, uint8_t requestedCharset);
 
