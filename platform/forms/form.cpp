@@ -13,7 +13,12 @@
 #include <map>
 #include <stdexcept>
 
-#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/control_factory.h"
+#include "platform/forms/internal/control_impl.h"
+#include "platform/forms/internal/conversions.h"
+#include "platform/forms/internal/font_cell.h"
+#include "platform/forms/internal/form_impl.h"
+#include "platform/forms/internal/insides.h"
 #include "platform/forms/internal/surface_observer.h"
 #include "platform/forms/internal/widgets.h"
 
@@ -58,7 +63,7 @@ QIcon LoadIcon(const QString& folder) {
 void SetIcon(QWidget& window, std::string_view icon) {
   if (icon.empty()) return;
   // The icons are compiled into the program, beside its other data.
-  const QString folder = QStringLiteral(":/codepage-demos/icons/") + QString::fromUtf8(icon);
+  const QString folder = QStringLiteral(":/codepage-demos/icons/") + internal::ToQString(icon);
   // Each icon is read once per process. The cache is never destroyed: icons must not outlive
   // the toolkit.
   static auto* const loaded = new std::map<QString, QIcon>;

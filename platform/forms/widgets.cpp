@@ -15,7 +15,8 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
-#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/conversions.h"
+#include "platform/forms/internal/form_impl.h"
 #include "platform/forms/internal/surface_image.h"
 
 namespace forms::internal {

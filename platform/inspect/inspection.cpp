@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "platform/forms/form.h"
-#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/insides.h"
 #include "platform/forms/internal/surface_observer.h"
 #include "platform/inspect/internal/accessible_names.h"
 #include "platform/inspect/internal/inspector_window.h"

@@ -1,4 +1,5 @@
 #include "platform/inspect/internal/surface_inspector.h"
+#include "platform/forms/internal/conversions.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -37,11 +38,7 @@ QHash<const QObject*, Surface*>& ShownSurfaces() {
   return *surfaces;
 }
 
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-void CopyText(const std::string& text) { QGuiApplication::clipboard()->setText(FromUtf8(text)); }
+void CopyText(const std::string& text) { QGuiApplication::clipboard()->setText(ToQString(text)); }
 
 void CopyPicture(const Surface& surface) {
   const QImage picture = PictureOf(surface);
@@ -247,7 +244,7 @@ class SurfaceInspector : public QObject {
     const uint64_t version = RecordVersionOf(surface_);
     if (version == announcedVersion_) return;
     announcedVersion_ = version;
-    const QString now = FromUtf8(TextOf(ReadingOf(surface_)));
+    const QString now = ToQString(TextOf(ReadingOf(surface_)));
     if (now == announcedText_) return;
     AnnounceNewDrawing(widget_, announcedText_, now);
     announcedText_ = now;
@@ -330,13 +327,13 @@ QStringList TooltipAt(const Surface& surface, QPoint point) {
   if (glyph < 0) return {};
   QStringList lines;
   for (const std::string& line : TooltipLines(reading, size_t(glyph)))
-    lines.push_back(FromUtf8(line));
+    lines.push_back(ToQString(line));
   return lines;
 }
 
 QString DescriptionOf(const SurfaceReading& reading, size_t glyph) {
   QStringList lines;
-  for (const std::string& line : TooltipLines(reading, glyph)) lines.push_back(FromUtf8(line));
+  for (const std::string& line : TooltipLines(reading, glyph)) lines.push_back(ToQString(line));
   return lines.join(QLatin1Char('\n'));
 }
 

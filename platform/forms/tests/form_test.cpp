@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/forms/form.h"
-#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/form_impl.h"
 #include "support/form_driver.h"
 #include "support/ink.h"
 

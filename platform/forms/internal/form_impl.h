@@ -1,10 +1,7 @@
-// Platform-internal: the state behind the forms runtime's objects and the Qt widgets that show
-// them. Only platform/forms/*.cpp and the tests include this header.
+// Platform-internal: the state behind a form (its window, its controls, its handlers, its tab
+// order), and the loop that runs it.
 #pragma once
 
-#include <QColor>
-#include <QFont>
-#include <QImage>
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
@@ -18,62 +15,8 @@
 
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
-#include "platform/forms/std_font.h"
-#include "platform/forms/surface.h"
-
-namespace forms::internal {
-
-QColor ToQColor(gdi::COLORREF color);  // system colours resolved
-int PixelsFromTwips(int32_t twips);
-// Point sizes become pixel sizes at 96 dpi, whatever the screen says; 0 for a size that is no
-// number or below zero.
-int PixelsFromPoints(float points);
-QFont ToQFont(const StdFont& font);
-void ApplyFontDesign(StdFont& font, const FontDesign& design);
-// The record a surface selects for its font: lfHeight = -round(size * 96 / 72), its weight,
-// style flags, charset and face.
-gdi::LOGFONTA FontRecordOf(const StdFont& font);
-// The text cell of that record as the drawing layer realizes it, in pixels: the height Print's
-// new line moves by, and the ascent above the baseline.
-struct TextCell {
-  int height = 0;
-  int ascent = 0;
-};
-TextCell TextCellOf(const StdFont& font);
-QString ToQString(std::string_view utf8);
-
-// The colour a control kind has when its table row names none.
-gdi::COLORREF DefaultBackColor(ControlKind kind);
-
-// Loads the form and handles events until the program ends (closing the window ends it too).
-int RunForm(Form& form);
-
-// Builds the controls of a table; the one place that may construct them.
-struct ControlFactory {
-  static std::unique_ptr<Control> Make(Form& form, const ControlRow& design, QWidget* parent);
-};
-
-}  // namespace forms::internal
 
 namespace forms {
-
-struct Control::Impl {
-  std::string name;
-  int16_t index = kNoIndex;
-  ControlKind kind = ControlKind::kCommandButton;
-  Form* form = nullptr;
-  bool inFrame = false;                              // positions of controls in frames stay twips
-  Control* container = nullptr;                      // the control it was placed in, if any
-  int32_t left = 0, top = 0, width = 0, height = 0;  // twips, relative to the container
-  std::string caption;
-  StdFont font;
-  gdi::COLORREF backColor = kDefaultColor;
-  QPointer<QWidget> widget;  // owned by its parent widget
-
-  void Place();        // moves the widget to the twips rectangle (a list box: whole entries)
-  void ShowCaption();  // puts the caption on the widget
-  void ShowFont();     // puts the font on the widget
-};
 
 struct Form::Impl {
   explicit Impl(Form& owner) : form(owner) {}
@@ -127,13 +70,7 @@ struct Form::Impl {
 
 namespace forms::internal {
 
-// The state behind the public objects, kept out of their headers.
-struct Insides {
-  static Control::Impl& Of(Control& control) { return *control.impl_; }
-  static const Control::Impl& Of(const Control& control) { return *control.impl_; }
-  static Form::Impl& FormOf(Form& form) { return *form.formImpl_; }
-  static Surface::Impl& SurfaceOf(Surface& surface) { return *surface.impl_; }
-  static const Surface::Impl& SurfaceOf(const Surface& surface) { return *surface.impl_; }
-};
+// Loads the form and handles events until the program ends (closing the window ends it too).
+int RunForm(Form& form);
 
 }  // namespace forms::internal
