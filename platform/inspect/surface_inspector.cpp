@@ -20,7 +20,7 @@
 #include <QToolTip>
 #include <functional>
 
-#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/conversions.h"
 #include "platform/forms/internal/surface_image.h"
 #include "platform/forms/internal/widgets.h"
 #include "platform/inspect/internal/glyph_description.h"
