@@ -16,6 +16,15 @@
 
 namespace codepage {
 
+// The character sets of font records (lfCharSet), by their Windows numbers, kept here once: the
+// code pages below are chosen by them, the drawing layer names them (ANSI_CHARSET, ...) and the
+// face table says which ones each face serves.
+inline constexpr uint8_t kAnsiCharset = 0;
+inline constexpr uint8_t kDefaultCharset = 1;  // the system's
+inline constexpr uint8_t kSymbolCharset = 2;
+inline constexpr uint8_t kShiftJisCharset = 128;
+inline constexpr uint8_t kChineseBig5Charset = 136;
+
 // Code page used for a font's character set: 0 -> 1252, 128 -> 932, 136 -> 950. The symbol
 // character set (2) has no code page: its bytes are the font's own codes; it gives kSymbol.
 // DEFAULT_CHARSET (1) gives the system's; every other charset is read as Western (1252).

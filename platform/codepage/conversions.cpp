@@ -35,12 +35,11 @@ struct CharsetCodePage {
 // (Greek, Cyrillic, Korean, ...) are used by none of the programs; they read as Western, as
 // the font mapper draws them.
 constexpr CharsetCodePage kCharsetCodePages[] = {
-    {0, 1252},
-    {2, kSymbol},
-    {128, 932},
-    {136, 950},
+    {kAnsiCharset, 1252},
+    {kSymbolCharset, kSymbol},
+    {kShiftJisCharset, 932},
+    {kChineseBig5Charset, 950},
 };
-constexpr uint8_t kDefaultCharset = 1;  // the system's
 
 }  // namespace
 

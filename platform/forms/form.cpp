@@ -14,7 +14,12 @@
 #include <map>
 #include <stdexcept>
 
-#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/control_factory.h"
+#include "platform/forms/internal/control_impl.h"
+#include "platform/forms/internal/conversions.h"
+#include "platform/forms/internal/font_cell.h"
+#include "platform/forms/internal/form_impl.h"
+#include "platform/forms/internal/insides.h"
 #include "platform/forms/internal/surface_observer.h"
 #include "platform/forms/internal/widgets.h"
 
@@ -62,7 +67,7 @@ QIcon LoadIcon(const QString& folder) {
 void SetIcon(QWidget& window, std::string_view icon) {
   if (icon.empty()) return;
   // The icons are compiled into the program, beside its other data.
-  const QString folder = QStringLiteral(":/codepage-demos/icons/") + QString::fromUtf8(icon);
+  const QString folder = QStringLiteral(":/codepage-demos/icons/") + internal::ToQString(icon);
   // Each icon is read once per process. The cache is never destroyed: icons must not outlive
   // the toolkit.
   static auto* const loaded = new std::map<QString, QIcon>;
@@ -275,6 +280,10 @@ QWidget* Form::Impl::NextTabStop(QWidget* from, bool forward) const {
     const int index = at < 0 ? (forward ? step - 1 : count - step)
                              : ((at + (forward ? step : -step)) % count + count) % count;
     QWidget* candidate = tabOrder[size_t(index)];
+    if (candidate != nullptr && candidate == window.get()) {
+      if (drawingTakesFocus && drawingTakesFocus()) return candidate;
+      continue;
+    }
     if (!IsTabStop(candidate, *window)) continue;
     if (QButtonGroup* group = OptionGroupOf(candidate)) {
       if (group == leaving || !IsGroupStop(candidate, group, tabOrder)) continue;
