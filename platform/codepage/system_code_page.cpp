@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/codepage/codepage.h"
+#include "platform/codepage/internal/code_page_setting.h"
 #include "platform/codepage/internal/code_page_table.h"
 
 namespace codepage {
@@ -40,11 +41,10 @@ int ReadFromEnvironment() {
   if (const int chosen = chosenCodePage.load()) return chosen;
   const char* value = std::getenv("ANSI_CODEPAGE");
   if (!value || !*value) return kDefaultSystemCodePage;
-  const int codePage = ParseCodePage(value);
-  if (internal::IsUsableAsSystemCodePage(codePage)) return codePage;
-  std::fprintf(
-      stderr, "ANSI_CODEPAGE=\"%s\" is not a code page this platform supports (%s); using %d\n",
-      Printable(value).c_str(), internal::SupportedCodePageList().c_str(), kDefaultSystemCodePage);
+  std::string complaint;
+  const int codePage = internal::CodePageOfSetting(value, &complaint);
+  if (codePage != 0) return codePage;
+  std::fprintf(stderr, "%s\n", complaint.c_str());
   return kDefaultSystemCodePage;
 }
 
@@ -59,6 +59,19 @@ void ReadEnvironmentOnce() {
 }
 
 }  // namespace
+
+namespace internal {
+
+int CodePageOfSetting(std::string_view value, std::string* complaint) {
+  const int codePage = ParseCodePage(value);
+  if (IsUsableAsSystemCodePage(codePage)) return codePage;
+  *complaint = "ANSI_CODEPAGE=\"" + Printable(value) +
+               "\" is not a code page this platform supports (" + SupportedCodePageList() +
+               "); using " + std::to_string(kDefaultSystemCodePage);
+  return 0;
+}
+
+}  // namespace internal
 
 int SystemCodePage() {
   ReadEnvironmentOnce();

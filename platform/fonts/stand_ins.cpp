@@ -1,7 +1,5 @@
 #include "platform/fonts/internal/stand_ins.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <QCoreApplication>
 #include <QString>
 
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "platform/fonts/internal/face_table.h"
+#include "platform/fonts/internal/installed_families.h"
 
 namespace fonts::internal {
 
@@ -42,18 +41,7 @@ std::string_view PackageOf(std::string_view family) {
   return {};
 }
 
-bool IsInstalled(std::string_view family) {
-  const std::string name(family);
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
-  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-  FcFontSet* found = FcFontList(nullptr, pattern, objects);
-  const bool installed = found != nullptr && found->nfont > 0;
-  if (found != nullptr) FcFontSetDestroy(found);
-  FcObjectSetDestroy(objects);
-  FcPatternDestroy(pattern);
-  return installed;
-}
+bool IsInstalled(std::string_view family) { return FindInstalled(family) != nullptr; }
 
 // The families that may draw a face in its place, the preferred first: a text face's stand-in;
 // a symbol face's clone keyed by its codes, then the families its table is drawn from.

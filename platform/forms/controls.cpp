@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/fonts/internal/installed_families.h"
 #include "platform/forms/form.h"
 #include "platform/forms/internal/forms_internal.h"
 #include "platform/forms/internal/surface_observer.h"
@@ -43,7 +44,7 @@ QString ToQString(std::string_view utf8) {
 }
 
 QFont ToQFont(const StdFont& font) {
-  QFont qfont(ToQString(font.Name()));
+  QFont qfont(ToQString(fonts::internal::FamilyToAsk(font.Name())));
   qfont.setPixelSize(std::max(1, PixelsFromPoints(font.Size())));  // Qt ignores a size of 0
   qfont.setWeight(QFont::Weight(std::clamp<int32_t>(font.Weight(), 1, 1000)));
   qfont.setItalic(font.Italic());

@@ -217,12 +217,15 @@ void Form::Impl::PlaceInContainers(std::span<const ControlRow> rows) {
 }
 
 void Form::Impl::ChainTabOrder(std::span<const ControlRow> rows) {
-  tabStops.clear();
+  tabOrder.clear();
+  QWidget* lastStop = nullptr;
   for (Control* control : TabOrder(controls, rows)) {
-    if (!TakesFocus(*control)) continue;
     QWidget* widget = internal::Insides::Of(*control).widget;
-    if (!tabStops.empty()) QWidget::setTabOrder(tabStops.back(), widget);
-    tabStops.emplace_back(widget);
+    if (widget == nullptr) continue;
+    tabOrder.emplace_back(widget);
+    if (!TakesFocus(*control)) continue;
+    if (lastStop != nullptr) QWidget::setTabOrder(lastStop, widget);
+    lastStop = widget;
   }
   firstFocus = NextTabStop(nullptr, true);
 }
@@ -245,29 +248,56 @@ bool IsGroupStop(const QWidget* widget, QButtonGroup* group,
   return false;
 }
 
+bool IsTabStop(const QWidget* widget, const QWidget& window) {
+  return widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+         widget->isVisibleTo(&window);
+}
+
 }  // namespace
 
-QWidget* Form::Impl::NextTabStop(QWidget* from, bool forward) const {
-  const int count = int(tabStops.size());
-  int at = -1;
-  for (QWidget* widget = from; widget != nullptr && at < 0; widget = widget->parentWidget()) {
-    const auto found = std::find(tabStops.begin(), tabStops.end(), widget);
-    if (found != tabStops.end()) at = int(found - tabStops.begin());
+int Form::Impl::PlaceInTabOrder(const QWidget* from) const {
+  for (const QWidget* widget = from; widget != nullptr; widget = widget->parentWidget()) {
+    const auto found = std::find(tabOrder.begin(), tabOrder.end(), widget);
+    if (found != tabOrder.end()) return int(found - tabOrder.begin());
   }
-  QButtonGroup* leaving = at >= 0 ? OptionGroupOf(tabStops[size_t(at)]) : nullptr;
+  return -1;
+}
+
+QWidget* Form::Impl::NextTabStop(QWidget* from, bool forward) const {
+  const int count = int(tabOrder.size());
+  const int at = PlaceInTabOrder(from);
+  QButtonGroup* leaving = at >= 0 ? OptionGroupOf(tabOrder[size_t(at)]) : nullptr;
   for (int step = 1; step <= count; ++step) {
     const int index = at < 0 ? (forward ? step - 1 : count - step)
                              : ((at + (forward ? step : -step)) % count + count) % count;
-    QWidget* candidate = tabStops[size_t(index)];
-    if (candidate == nullptr || !candidate->isEnabled() || !candidate->isVisibleTo(window.get())) {
-      continue;
-    }
+    QWidget* candidate = tabOrder[size_t(index)];
+    if (!IsTabStop(candidate, *window)) continue;
     if (QButtonGroup* group = OptionGroupOf(candidate)) {
-      if (group == leaving || !IsGroupStop(candidate, group, tabStops)) continue;
+      if (group == leaving || !IsGroupStop(candidate, group, tabOrder)) continue;
     }
     return candidate;
   }
   return nullptr;
+}
+
+bool Form::Impl::MoveInOptionGroup(QWidget* from, bool forward) {
+  QButtonGroup* group = OptionGroupOf(from);
+  if (group == nullptr) return false;
+  std::vector<QAbstractButton*> buttons;
+  for (const QPointer<QWidget>& widget : tabOrder) {
+    auto* button = qobject_cast<QAbstractButton*>(widget.data());
+    if (button != nullptr && button->group() == group &&
+        (button == from || (button->isEnabled() && button->isVisibleTo(window.get()))))
+      buttons.push_back(button);
+  }
+  const auto found = std::find(buttons.begin(), buttons.end(), from);
+  if (found == buttons.end()) return false;
+  const int count = int(buttons.size());
+  const int at = int(found - buttons.begin());
+  QAbstractButton* next = buttons[size_t(((at + (forward ? 1 : -1)) % count + count) % count)];
+  next->setFocus(Qt::OtherFocusReason);
+  next->click();
+  return true;
 }
 
 bool Form::Impl::MoveFocus(bool forward) {

@@ -181,9 +181,9 @@ void Surface::Print(std::string_view text) {
   const gdi::HDC dc = impl_->dc;
   if (dc == nullptr) return;
   gdi::SetTextColor(dc, ResolveColor(impl_->foreColor));
-  gdi::TextOutU8(dc, CLng(impl_->penX), CLng(impl_->penY), text);
+  gdi::PrintTextU8(dc, CLng(impl_->penX), CLng(impl_->penY), text);
   gdi::SIZE extent;
-  if (gdi::GetTextExtentPointU8(dc, text, &extent)) impl_->penX += extent.cx;
+  if (gdi::GetPrintTextExtentU8(dc, text, &extent)) impl_->penX += extent.cx;
   Changed();
 }
 

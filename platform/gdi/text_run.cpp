@@ -2,6 +2,7 @@
 
 #include <QGlyphRun>
 #include <QPainter>
+#include <QPen>
 #include <QPointF>
 #include <QTransform>
 #include <algorithm>
@@ -48,10 +49,12 @@ std::vector<Glyph> GlyphsForCharacters(const Realization& font, std::u32string_v
 
 bool IsSymbolKind(const Realization& font) { return font.Face().kind != FaceKind::kText; }
 
+enum class Nul { kDropped, kKept };
+
 // U+F020-U+F0FF are the private-use images of the symbol codes and count as their low byte;
-// everything else goes through the system code page. NUL (what Chr gives for a lone lead byte)
-// has no bytes.
-std::string SymbolBytesOf(std::u32string_view text) {
+// everything else goes through the system code page. A symbol face has no bytes for NUL (what
+// Chr gives for a lone lead byte); a text face keeps it, as its empty glyph.
+std::string SystemBytesOf(std::u32string_view text, Nul nul) {
   std::string bytes;
   std::u32string pending;
   auto flush = [&] {
@@ -63,7 +66,7 @@ std::string SymbolBytesOf(std::u32string_view text) {
     if (character >= 0xF020 && character <= 0xF0FF) {
       flush();
       bytes.push_back(char(character & 0xFF));
-    } else if (character != 0) {
+    } else if (character != 0 || nul == Nul::kKept) {
       pending.push_back(character);
     }
   }
@@ -72,6 +75,26 @@ std::string SymbolBytesOf(std::u32string_view text) {
 }
 
 constexpr size_t kRunRoom = 256;
+
+// With no font file at all, the toolkit's stand-in engine keeps an image of its box for every
+// character code at every size it is asked for: gigabytes for one line at a large size. The
+// box is drawn here instead, an outline inside each glyph's cell, with nothing kept.
+void PaintBoxes(QPainter& painter, const CellMetrics& m, const QList<QPointF>& positions,
+                const QList<double>& widths) {
+  painter.save();
+  painter.setBrush(Qt::NoBrush);
+  QPen pen = painter.pen();
+  pen.setCosmetic(true);
+  pen.setWidth(1);
+  painter.setPen(pen);
+  const double inset = std::max(1.0, m.height / 10.0);
+  for (qsizetype i = 0; i < positions.size(); ++i) {
+    const double width = std::max(1.0, widths[i] / m.xScale - 2 * inset);
+    const double height = std::max(1.0, double(m.height) - 2 * inset);
+    painter.drawRect(QRectF(positions[i].x() + inset, inset - m.ascent, width, height));
+  }
+  painter.restore();
+}
 
 // Glyphs past `rightEdge` (the image's right edge) are not visited: nothing of them would show.
 void PaintGlyphs(QPainter& painter, double x, double y, double rightEdge, const Realization& font,
@@ -84,6 +107,7 @@ void PaintGlyphs(QPainter& painter, double x, double y, double rightEdge, const 
     const uint16_t slot = glyphs[start].font;
     QList<quint32> indexes;
     QList<QPointF> positions;
+    QList<double> widths;
     // Room for a line's worth at once, rather than growing as each glyph is added.
     const auto room = qsizetype(std::min<size_t>(glyphs.size() - start, kRunRoom));
     indexes.reserve(room);
@@ -93,11 +117,15 @@ void PaintGlyphs(QPainter& painter, double x, double y, double rightEdge, const 
       if (glyphs[end].visible) {
         indexes.push_back(glyphs[end].index);
         positions.push_back(QPointF(runPen / m.xScale, 0));
+        widths.push_back(glyphs[end].advance);
       }
       runPen += glyphs[end].advance;
     }
     const GlyphFont& glyphFont = font.Font(slot);
-    if (!indexes.isEmpty() && glyphFont.raw.isValid()) {
+    if (!indexes.isEmpty() && glyphFont.raw.isValid() && !FromFontFile(glyphFont.raw)) {
+      painter.setTransform(QTransform(m.xScale, 0, 0, 1, x + pen, y + m.ascent));
+      PaintBoxes(painter, m, positions, widths);
+    } else if (!indexes.isEmpty() && glyphFont.raw.isValid()) {
       QGlyphRun run;
       run.setRawFont(glyphFont.raw);
       run.setGlyphIndexes(indexes);
@@ -136,8 +164,14 @@ std::vector<Glyph> GlyphsForBytes(const Realization& font, const uint8_t* bytes,
 
 std::vector<Glyph> GlyphsForText(const Realization& font, std::u32string_view text) {
   if (!IsSymbolKind(font)) return GlyphsForCharacters(font, text);
-  const std::string bytes = SymbolBytesOf(text);
+  const std::string bytes = SystemBytesOf(text, Nul::kDropped);
   return GlyphsForSymbolBytes(font, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+std::u32string ThroughSystemCodePage(std::u32string_view text) {
+  const std::string bytes = SystemBytesOf(text, Nul::kKept);
+  return codepage::BytesToUnicode(codepage::SystemCodePage(),
+                                  reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
 int RunWidth(std::span<const Glyph> glyphs) { return PenBefore(glyphs, glyphs.size()); }

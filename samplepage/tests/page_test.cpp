@@ -7,6 +7,7 @@
 
 #include "fixture.h"
 #include "platform/forms/controls.h"
+#include "support/ink.h"
 #include "support/screenshots.h"
 
 namespace samplepage_test {
@@ -173,6 +174,20 @@ TEST(SamplePageEnd, EnterOnTheFocusedEndEndsAndItsFocusCueWaitsForTheKeyboard) {
   EXPECT_FALSE(form.Ended());
   test_support::PressKey(Qt::Key_Return);
   EXPECT_TRUE(form.Ended());
+}
+
+// Focused at start, END is the default button and has the default button's dark outer frame.
+TEST(SamplePageEnd, TheFocusedEndHasTheDefaultButtonsFrame) {
+  samplepage::Form1 form;
+  form.Load();
+  QWidget* window = test_support::WindowOf(form);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QWidget* end = test_support::FindWidget(form, "cmdEnd");
+  ASSERT_EQ(QApplication::focusWidget(), end);
+  const QImage button = test_support::Grab(end);
+  EXPECT_TRUE(
+      test_support::RingIs(button, test_support::Rgb(gdi::GetSysColor(gdi::COLOR_WINDOWFRAME))));
 }
 
 TEST(SamplePageEnd, ClosingTheWindowEndsTheProgram) {

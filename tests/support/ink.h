@@ -38,4 +38,19 @@ inline QRect InkBounds(const QImage& image, QRgb background) {
   return bounds;
 }
 
+// Whether every pixel of the picture's outermost ring is `colour`, as a frame drawn round it is.
+inline bool RingIs(const QImage& image, QRgb colour) {
+  if (image.width() < 2 || image.height() < 2) return false;
+  const QRect r = image.rect();
+  for (int x = r.left(); x <= r.right(); ++x) {
+    if (IsInk(image.pixel(x, r.top()), colour) || IsInk(image.pixel(x, r.bottom()), colour))
+      return false;
+  }
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    if (IsInk(image.pixel(r.left(), y), colour) || IsInk(image.pixel(r.right(), y), colour))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace test_support

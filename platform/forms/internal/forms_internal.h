@@ -106,10 +106,17 @@ struct Form::Impl {
   void ChainTabOrder(std::span<const ControlRow> rows);
   // Tab and Shift+Tab: the next control of the tab order that takes the focus. An option group
   // is one stop, entered at its selected button (its first one while none is selected) and left
-  // with the next Tab; the arrow keys move inside it.
+  // with the next Tab; the arrow keys move inside it. The search starts at the focused control's
+  // place in the order even where that control is no Tab stop (a picture box the user clicked),
+  // so Tab goes on to the stop after it, as a dialog's tab order does.
   bool MoveFocus(bool forward);
   QWidget* NextTabStop(QWidget* from, bool forward) const;
-  std::vector<QPointer<QWidget>> tabStops;  // the controls that take the focus, in tab order
+  int PlaceInTabOrder(const QWidget* from) const;  // -1: no control's
+  // The arrow keys on an option button, as GetNextDlgGroupItem: the next or previous button of
+  // its group in the tab order, wrapping round at either end, takes the focus and is selected
+  // with its Click. False if `from` is in no group.
+  bool MoveInOptionGroup(QWidget* from, bool forward);
+  std::vector<QPointer<QWidget>> tabOrder;  // every control's widget, in tab order
   QPointer<QWidget> firstFocus;             // the first tab stop
 };
 

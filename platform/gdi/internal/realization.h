@@ -96,6 +96,8 @@ class Realization {
 
 // A font file's family as fontconfig names it: Qt adds " [foundry]" where two foundries ship a
 // family of that name ("Standard Symbols PS [URW ]").
+// False for the toolkit's stand-in that draws boxes when no font file is installed at all.
+bool FromFontFile(const QRawFont& font);
 // Both empty for a face that did not load.
 std::string FamilyName(const QRawFont& font);
 std::string StyleName(const QRawFont& font);  // "Bold", "Regular"

@@ -1,0 +1,91 @@
+// The cell and the advances of stand-in faces held to figures read from their font files by a
+// script of its own (fontTools), at the whole-pixel em GDI scales a face to.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "gdi_fixture.h"
+#include "platform/codepage/codepage.h"
+
+namespace {
+
+using gdi_test::Record;
+
+struct FileFigures {
+  int em = 0;
+  int ascent = 0;
+  int descent = 0;
+  std::map<char32_t, int> advances;
+};
+
+// Runs the script on the stand-in's file for every character of code page 1252's 0x20-0xFF.
+FileFigures FiguresFromFile(const std::string& family, gdi::LONG lfHeight) {
+  QStringList arguments{WHOLE_EM_SCRIPT, QString::fromStdString(family), QString::number(lfHeight)};
+  for (int byte = 0x20; byte <= 0xFF; ++byte) {
+    const uint8_t code = uint8_t(byte);
+    const char32_t character = codepage::BytesToUnicode(1252, &code, 1).front();
+    arguments << QString::number(uint32_t(character), 16);
+  }
+  QProcess script;
+  script.start(FONTTOOLS_PYTHON, arguments);
+  EXPECT_TRUE(script.waitForFinished(60000)) << script.errorString().toStdString();
+  EXPECT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+  FileFigures figures;
+  for (const QString& line : QString::fromUtf8(script.readAllStandardOutput()).split('\n')) {
+    const QStringList fields = line.split(' ');
+    if (fields.size() == 2 && fields[0] == "em") figures.em = fields[1].toInt();
+    if (fields.size() == 2 && fields[0] == "ascent") figures.ascent = fields[1].toInt();
+    if (fields.size() == 2 && fields[0] == "descent") figures.descent = fields[1].toInt();
+    if (fields.size() == 3 && fields[0] == "advance")
+      figures.advances[char32_t(fields[1].toUInt(nullptr, 16))] = fields[2].toInt();
+  }
+  return figures;
+}
+
+class WholePixelEm : public gdi_test::DrawingTest {};
+
+TEST_F(WholePixelEm, CellAndAdvancesAreTheFilesAtTheWholeEm) {
+  const struct {
+    const char* face;
+    const char* standIn;
+    gdi::LONG lfHeight;
+  } cases[] = {
+      {"Arial", "Liberation Sans", 23},  // a fractional em of 20.59: GDI draws it at 21
+      {"Arial", "Liberation Sans", 19},       {"Courier New", "Liberation Mono", 23},
+      {"Courier New", "Liberation Mono", 32}, {"Times New Roman", "Liberation Serif", 26},
+      {"Verdana", "DejaVu Sans", -16},        {"Microsoft Sans Serif", "Liberation Sans", -13},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.lfHeight));
+    const FileFigures file = FiguresFromFile(c.standIn, c.lfHeight);
+    ASSERT_GT(file.em, 0);
+    ASSERT_GT(file.advances.size(), 180u);
+    Use(Record(c.face, c.lfHeight));
+    const gdi::TEXTMETRICA metrics = Metrics();
+    EXPECT_EQ(metrics.tmAscent, file.ascent);
+    EXPECT_EQ(metrics.tmDescent, file.descent);
+    EXPECT_EQ(metrics.tmHeight, file.ascent + file.descent);
+    EXPECT_LE(metrics.tmHeight, c.lfHeight > 0 ? c.lfHeight : metrics.tmHeight);
+    // The hinter may move an advance by a pixel (a stem widened at a small size); the fractional
+    // em moves two advances in five.
+    int differing = 0;
+    for (int byte = 0x20; byte <= 0xFF; ++byte) {
+      const uint8_t code = uint8_t(byte);
+      const char32_t character = codepage::BytesToUnicode(1252, &code, 1).front();
+      const auto found = file.advances.find(character);
+      if (found == file.advances.end()) continue;
+      const int advance = Width(std::string(1, char(code)));
+      EXPECT_LE(std::abs(advance - found->second), 1) << "byte " << byte;
+      if (advance != found->second) ++differing;
+    }
+    EXPECT_LE(differing, int(file.advances.size()) / 20);
+  }
+}
+
+}  // namespace
