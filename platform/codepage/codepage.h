@@ -58,6 +58,12 @@ std::u32string BytesToUnicode(int codePage, const uint8_t* bytes, size_t count);
 // anything else "?".
 std::string UnicodeToBytes(int codePage, std::u32string_view text);
 
+// What the forms runtime's Print makes of `text` on its way to a text face: the bytes of the
+// system code page's best fit (U+F020-U+F0FF count as their low byte), read back by the same
+// code page. Under 932 Japanese text comes back as it went, under 1252 as "?" for each
+// character; NUL stays NUL.
+std::u32string ThroughSystemCodePage(std::u32string_view text);
+
 // The code of one character in a code page: a single byte 0-255, or lead*256+trail for a
 // double-byte character (so 0x8140 and above), best fit included, as UnicodeToBytes. A value
 // that is no character (kInvalidCharacter, a surrogate) gives 0xFFFF, which no code page uses.

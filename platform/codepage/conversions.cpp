@@ -98,6 +98,20 @@ std::string UnicodeToBytes(int codePage, std::u32string_view text) {
   return bytes;
 }
 
+std::u32string ThroughSystemCodePage(std::u32string_view text) {
+  const int codePage = SystemCodePage();
+  std::string bytes;
+  bytes.reserve(text.size());
+  for (char32_t c : text) {
+    if (c >= 0xF020 && c <= 0xF0FF) {
+      bytes.push_back(char(c & 0xFF));
+    } else {
+      bytes += UnicodeToBytes(codePage, std::u32string_view(&c, 1));
+    }
+  }
+  return BytesToUnicode(codePage, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
 uint32_t CodeOfCharacter(int codePage, char32_t character) {
   if (!IsScalarValue(character)) return kNoCode;
   if (codePage == kSymbol) return SymbolCodeOf(character);

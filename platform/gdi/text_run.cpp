@@ -49,12 +49,10 @@ std::vector<Glyph> GlyphsForCharacters(const Realization& font, std::u32string_v
 
 bool IsSymbolKind(const Realization& font) { return font.Face().kind != FaceKind::kText; }
 
-enum class Nul { kDropped, kKept };
-
 // U+F020-U+F0FF are the private-use images of the symbol codes and count as their low byte;
-// everything else goes through the system code page. A symbol face has no bytes for NUL (what
-// Chr gives for a lone lead byte); a text face keeps it, as its empty glyph.
-std::string SystemBytesOf(std::u32string_view text, Nul nul) {
+// everything else goes through the system code page. NUL (what Chr gives for a lone lead byte)
+// has no bytes.
+std::string SymbolBytesOf(std::u32string_view text) {
   std::string bytes;
   std::u32string pending;
   auto flush = [&] {
@@ -66,7 +64,7 @@ std::string SystemBytesOf(std::u32string_view text, Nul nul) {
     if (character >= 0xF020 && character <= 0xF0FF) {
       flush();
       bytes.push_back(char(character & 0xFF));
-    } else if (character != 0 || nul == Nul::kKept) {
+    } else if (character != 0) {
       pending.push_back(character);
     }
   }
@@ -164,14 +162,8 @@ std::vector<Glyph> GlyphsForBytes(const Realization& font, const uint8_t* bytes,
 
 std::vector<Glyph> GlyphsForText(const Realization& font, std::u32string_view text) {
   if (!IsSymbolKind(font)) return GlyphsForCharacters(font, text);
-  const std::string bytes = SystemBytesOf(text, Nul::kDropped);
+  const std::string bytes = SymbolBytesOf(text);
   return GlyphsForSymbolBytes(font, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-}
-
-std::u32string ThroughSystemCodePage(std::u32string_view text) {
-  const std::string bytes = SystemBytesOf(text, Nul::kKept);
-  return codepage::BytesToUnicode(codepage::SystemCodePage(),
-                                  reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
 int RunWidth(std::span<const Glyph> glyphs) { return PenBefore(glyphs, glyphs.size()); }
