@@ -14,33 +14,6 @@ namespace fonts::internal {
 
 namespace {
 
-struct FamilyPackage {
-  std::string_view family;
-  std::string_view package;
-};
-
-// The Debian packages of scripts/debian-packages.txt that install the stand-in families.
-constexpr FamilyPackage kPackages[] = {
-    {"Liberation Sans", "fonts-liberation2"},
-    {"Liberation Mono", "fonts-liberation2"},
-    {"Liberation Serif", "fonts-liberation2"},
-    {"DejaVu Sans", "fonts-dejavu-core"},
-    {"IPAPGothic", "fonts-ipafont-gothic"},
-    {"IPAGothic", "fonts-ipafont-gothic"},
-    {"AR PL UMing TW", "fonts-arphic-uming"},
-    {"Standard Symbols PS", "fonts-urw-base35"},
-    {"Symbola", "fonts-symbola"},
-    {"Noto Sans Symbols2", "fonts-noto-core"},
-    {"Noto Sans Symbols", "fonts-noto-core"},
-};
-
-std::string_view PackageOf(std::string_view family) {
-  for (const FamilyPackage& row : kPackages) {
-    if (row.family == family) return row.package;
-  }
-  return {};
-}
-
 bool IsInstalled(std::string_view family) { return FindInstalled(family) != nullptr; }
 
 // The families that may draw a face in its place, the preferred first: a text face's stand-in;
@@ -74,12 +47,8 @@ std::vector<MissingStandIn> MissingStandIns() {
     const std::vector<std::string_view> standIns = StandInsOf(face);
     if (standIns.empty() || IsInstalled(face.name)) continue;
     bool drawable = false;
-    std::string_view package;
-    for (std::string_view family : standIns) {
-      drawable = drawable || IsInstalled(family);
-      if (package.empty()) package = PackageOf(family);
-    }
-    if (!drawable) AddFace(missing, face.name, package);
+    for (std::string_view family : standIns) drawable = drawable || IsInstalled(family);
+    if (!drawable) AddFace(missing, face.name, face.package);
   }
   return missing;
 }

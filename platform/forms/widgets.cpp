@@ -15,7 +15,8 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
-#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/conversions.h"
+#include "platform/forms/internal/form_impl.h"
 #include "platform/forms/internal/surface_image.h"
 
 namespace forms::internal {
@@ -33,6 +34,10 @@ QPalette EdgeColours() {
   palette.setColor(QPalette::Shadow, QColor(0x69, 0x69, 0x69));  // 3-D dark shadow
   return palette;
 }
+
+bool ShowsFocusCue(const QWidget& widget) { return widget.hasFocus() && FocusCuesShown(widget); }
+
+}  // namespace
 
 // The classic focus rectangle: every other pixel of the outline inverted, as a checkerboard
 // pattern XORed onto what lies under it.
@@ -54,10 +59,6 @@ void DrawFocusCue(QPainter& painter, const QRect& rect, const QColor& under) {
   }
   painter.restore();
 }
-
-bool ShowsFocusCue(const QWidget& widget) { return widget.hasFocus() && FocusCuesShown(widget); }
-
-}  // namespace
 
 // ---- the window ----
 
@@ -134,6 +135,9 @@ void PictureArea::paintEvent(QPaintEvent*) {
   painter.setClipRect(inside);
   painter.fillRect(inside, ToQColor(box_.Surface::BackColor()));
   painter.drawImage(inside.topLeft(), SurfaceImage(box_));
+  if (ShowsFocusCue(*this)) {
+    DrawFocusCue(painter, inside.adjusted(1, 1, -2, -2), ToQColor(box_.Surface::BackColor()));
+  }
 }
 
 void PictureArea::resizeEvent(QResizeEvent* event) {

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/codepage/codepage.h"
+
 namespace gdi {
 
 using BYTE = uint8_t;
@@ -75,11 +77,11 @@ struct TEXTMETRICA {
   BYTE tmCharSet = 0;
 };
 
-inline constexpr BYTE ANSI_CHARSET = 0;
-inline constexpr BYTE DEFAULT_CHARSET = 1;
-inline constexpr BYTE SYMBOL_CHARSET = 2;
-inline constexpr BYTE SHIFTJIS_CHARSET = 128;
-inline constexpr BYTE CHINESEBIG5_CHARSET = 136;
+inline constexpr BYTE ANSI_CHARSET = codepage::kAnsiCharset;
+inline constexpr BYTE DEFAULT_CHARSET = codepage::kDefaultCharset;
+inline constexpr BYTE SYMBOL_CHARSET = codepage::kSymbolCharset;
+inline constexpr BYTE SHIFTJIS_CHARSET = codepage::kShiftJisCharset;
+inline constexpr BYTE CHINESEBIG5_CHARSET = codepage::kChineseBig5Charset;
 
 inline constexpr BYTE CLIP_DFA_DISABLE = 0x40;
 

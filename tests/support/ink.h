@@ -27,6 +27,12 @@ inline bool HasInk(const QImage& image, const QRect& area, QRgb background) {
   return InkPixels(image, area, background) > 0;
 }
 
+// Whether `area` holds more than one colour: something was painted on whatever its background.
+inline bool HasInk(const QImage& image, const QRect& area) {
+  const QRect inside = area & image.rect();
+  return !inside.isEmpty() && HasInk(image, inside, image.pixel(inside.topLeft()));
+}
+
 // The smallest rectangle holding every pixel that differs from `background` (null if none).
 inline QRect InkBounds(const QImage& image, QRgb background) {
   QRect bounds;

@@ -3,8 +3,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,17 +14,25 @@
 
 namespace gdi::internal {
 
+// The reading rules of text, each kept here once; the glyph record reads bytes by them too.
+//
+// The 256 characters of a single-byte code page, byte by byte (U+FFFD where it has none).
+const std::array<char32_t, 256>& SingleByteTable(int codePage);
+// A symbol face (ours drawn from its table, or a real one): its bytes are codes of the face.
+bool IsSymbolKind(const Realization& font);
+// Text as bytes of the system code page, as a symbol face and Print read it: U+F020-U+F0FF, the
+// private-use images of the symbol codes, count as their low byte, everything else goes through
+// the code page's best fit. A symbol face has no bytes for NUL (what Chr gives for a lone lead
+// byte); a text face keeps it, as its empty glyph.
+enum class Nul { kDropped, kKept };
+std::string SystemBytesOf(std::u32string_view text, Nul nul);
+
 // Bytes as TextOutA reads them: by the realization's character set (symbol faces: each byte is
 // a code of the face; double-byte sets: in pairs).
 std::vector<Glyph> GlyphsForBytes(const Realization& font, const uint8_t* bytes, size_t count);
 // Characters as TextOutW reads them: a text face draws each character, a symbol face first
 // turns the text into bytes through the system code page.
 std::vector<Glyph> GlyphsForText(const Realization& font, std::u32string_view text);
-// The characters a text face shows for `text` once it has been through the system code page,
-// as the forms runtime's Print sends it: turned into bytes by the code page's best fit (U+F020-
-// U+F0FF count as their low byte) and read back by the same code page. Under 932 Japanese text
-// comes back as it went; under 1252 it comes back as "?". NUL stays NUL.
-std::u32string ThroughSystemCodePage(std::u32string_view text);
 
 int RunWidth(std::span<const Glyph> glyphs);
 
