@@ -100,8 +100,8 @@ TEST_F(PlainGridGlyphs, CopiesTextAndCodesOfTheTable) {
   codepage::SystemCodePageScope japanese(932);
   Pick(kArialRow);
   const QStringList entries = test_support::ContextMenu(window, CellPoint(0x41), "Copy text");
-  EXPECT_EQ(entries,
-            QStringList({"Copy text", "Copy bytes as hex", "Copy picture", "Copy as HTML"}));
+  EXPECT_EQ(entries, QStringList({"Copy text", "Copy bytes as hex", "Copy picture", "Copy as HTML",
+                                  "Inspect glyph…"}));
   const QStringList rows = QString::fromStdString(test_support::ClipboardText()).split('\n');
   ASSERT_EQ(rows.size(), 15);
   EXPECT_EQ(rows[3].split('\t').value(2), "A");

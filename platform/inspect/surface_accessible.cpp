@@ -1,4 +1,5 @@
 #include "platform/inspect/internal/surface_accessible.h"
+#include "platform/forms/internal/conversions.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -19,10 +20,6 @@
 namespace forms::internal {
 
 namespace {
-
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QRect OnScreen(const QWidget* widget, QPoint origin, const gdi::RECT& box) {
   const QPoint topLeft = widget->mapToGlobal(origin + QPoint(box.left, box.top));
@@ -75,11 +72,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
   QAccessible::Role role() const override { return role_; }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.readOnly = true;
-    return state;
-  }
+  QAccessible::State state() const override;
   void* interface_cast(QAccessible::InterfaceType type) override {
     return type == QAccessible::TableCellInterface && role_ == QAccessible::Cell
                ? static_cast<QAccessibleTableCellInterface*>(this)
@@ -166,9 +159,9 @@ class DrawingAccessible : public QAccessibleInterface,
   QString HeaderText(int row, int column) const {
     const SurfaceReading& reading = Reading();
     if (row < 0 && Holds(-1, column, QAccessible::ColumnHeader))
-      return FromUtf8(ColumnLabel(reading, size_t(column)));
+      return ToQString(ColumnLabel(reading, size_t(column)));
     if (column < 0 && Holds(row, -1, QAccessible::RowHeader))
-      return FromUtf8(RowLabel(reading, size_t(row)));
+      return ToQString(RowLabel(reading, size_t(row)));
     return {};
   }
 
@@ -239,7 +232,7 @@ class DrawingAccessible : public QAccessibleInterface,
   }
 
   // DrawnText
-  QString DrawnString() const override { return FromUtf8(TextOf(Reading())); }
+  QString DrawnString() const override { return ToQString(TextOf(Reading())); }
 
   // QAccessibleTableInterface
   QAccessibleInterface* caption() const override { return nullptr; }
@@ -296,6 +289,17 @@ QAccessibleInterface* CellAccessible::table() const { return parent(); }
 
 bool CellAccessible::isValid() const { return table_->Holds(row_, column_, role_); }
 
+// Each cell can take the cell cursor, and the one under it has the focus while the window does.
+QAccessible::State CellAccessible::state() const {
+  QAccessible::State state;
+  state.readOnly = true;
+  if (role_ != QAccessible::Cell) return state;
+  state.focusable = true;
+  const Surface& surface = table_->SurfaceOf();
+  state.focused = CellCursorFocused(surface) && CellCursorOf(surface) == CellPlace{row_, column_};
+  return state;
+}
+
 QString CellAccessible::text(QAccessible::Text t) const {
   if (role_ != QAccessible::Cell)
     return t == QAccessible::Name ? table_->HeaderText(row_, column_) : QString();
@@ -305,10 +309,10 @@ QString CellAccessible::text(QAccessible::Text t) const {
     // A cell whose character shows no picture (a control, a lead byte alone) is named by its
     // code, never left silent.
     const std::string shown = TextOfGlyphs(reading, glyphs);
-    if (!shown.empty() || glyphs.empty()) return FromUtf8(shown);
+    if (!shown.empty() || glyphs.empty()) return ToQString(shown);
     const int code = CodeOfCell(reading, glyphs.front());
-    return FromUtf8(code >= 0 ? HexBytes(std::string(1, char(code)))
-                              : CodeOf(reading.glyphs[glyphs.front()]));
+    return ToQString(code >= 0 ? HexBytes(std::string(1, char(code)))
+                               : CodeOf(reading.glyphs[glyphs.front()]));
   }
   if (t == QAccessible::Description && !glyphs.empty())
     return DescriptionOf(reading, glyphs.front());
@@ -375,7 +379,7 @@ class PictureAccessible : public QAccessibleWidget, public DrawnText {
  public:
   PictureAccessible(QWidget* widget, const Surface& surface)
       : QAccessibleWidget(widget, QAccessible::Graphic), surface_(surface) {}
-  QString DrawnString() const override { return FromUtf8(TextOf(ReadingOf(surface_))); }
+  QString DrawnString() const override { return ToQString(TextOf(ReadingOf(surface_))); }
   using DrawnText::text;
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) return DrawnString();
@@ -448,6 +452,17 @@ void AnnounceNewDrawing(QWidget& widget, const QString& before, const QString& n
     QAccessibleEvent visible(shown, QAccessible::VisibleDataChanged);
     QAccessible::updateAccessibility(&visible);
   }
+}
+
+void AnnounceFocusedCell(QWidget& window, CellPlace place) {
+  QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&window);
+  if (shown == nullptr) return;
+  QAccessibleInterface* drawing = shown->child(shown->childCount() - 1);
+  QAccessibleTableInterface* table = drawing != nullptr ? drawing->tableInterface() : nullptr;
+  QAccessibleInterface* cell = table != nullptr ? table->cellAt(place.row, place.column) : nullptr;
+  if (cell == nullptr) return;
+  QAccessibleEvent focus(cell, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
 }
 
 void InstallSurfaceAccessibility() {

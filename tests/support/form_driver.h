@@ -28,7 +28,7 @@
 
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
-#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/conversions.h"
 #include "platform/forms/internal/surface_image.h"
 #include "platform/forms/std_font.h"
 #include "platform/forms/surface.h"
