@@ -40,6 +40,8 @@ const std::vector<TimeGoal>& TimeGoals() {
       // A megabyte on one line pasted into a text box.
       {"BM_TextBoxPaste_OneLine/1048576/iterations:3", 1000},
       {"BM_TextBoxPaste_SpacedHex/1048576/iterations:3", 1000},
+      // Opening "Inspect glyph" for the first time.
+      {"BM_InspectorOpen", 50},
   };
   return goals;
 }
