@@ -144,7 +144,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>%1 names no installed platform; the installed platforms are: %2</source>
-        <translation>%1 はインストールされていないプラットフォームです。インストールされているプラットフォーム: %2</translation>
+        <translation>%1 が指定するプラットフォームはインストールされていません。インストールされているプラットフォーム: %2</translation>
     </message>
 </context>
 <context>

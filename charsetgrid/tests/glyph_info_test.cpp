@@ -206,6 +206,7 @@ TEST_F(CharsetGridGlyphs, TooltipAndMenuSpeakJapaneseInAJapaneseLocale) {
   {
     const test_support::TranslationScope inJapanese("ja_JP");
     japanese = AtCell(0xE9);
+    test_support::SaveScreenshot(test_support::WindowWithTooltip(window), "charsetgrid-tooltip-ja");
     QApplication::clipboard()->clear();
     entries = test_support::ContextMenu(window, onGrid, "テキストをコピー");
   }
