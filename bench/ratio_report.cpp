@@ -29,6 +29,8 @@ const std::vector<CounterGoal>& CounterGoals() {
   static const std::vector<CounterGoal> goals = {
       // Peak memory growth while decoding, against the text handed over plus the buffer.
       {"BM_DecodeEntityTextMemory/67108864/iterations:1", "growth_per_input_and_output", 1.05},
+      // The page's first paint against the plain Qt page's, measured in turn (median of pairs).
+      {"BM_SamplePageFirstPaint_Interleaved/iterations:400", "cpu_ratio", 1.1},
   };
   return goals;
 }
