@@ -3,9 +3,11 @@
 // typed bytes are painted through the real GDI.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "plaingrid/Form1.h"
 #include "platform/gdi/internal/glyph_record.h"
 #include "samplepage/Form1.h"
+#include "support/glyph_record_file.h"
 #include "symbolgrid/Form1.h"
 #include "window_probe.h"
 
@@ -90,6 +93,22 @@ TEST(Bytelab, TypedHexIsPaintedThroughTheRealGdi) {
   windows_test::Type(bytes, U'\r');
   windows_test::ProcessEvents();
   EXPECT_EQ(DrawnOn(picture), U"\u00BFC");
+}
+
+// The same grid as the Linux build's charsetgrid test writes: scripts compare the two files.
+TEST(CharsetGridRecord, HoldsEachCellOnceForTheDifferentialTest) {
+  charsetgrid::Form1 form;
+  form.Load();
+  form.Get<forms::ListBox>("Box").SetListIndex(1);  // Arial
+  windows_test::ProcessEvents();
+  const auto lines = test_support::CellLines(gdi::internal::GlyphRecord(form.hDC()));
+  std::set<std::string> bytes;
+  for (const std::string& line : lines) bytes.insert(line.substr(0, 2));
+  EXPECT_EQ(lines.size(), 224u);
+  EXPECT_EQ(bytes.size(), 224u);
+  if (const char* path = std::getenv("CODEPAGE_GLYPH_RECORD_FILE")) {
+    EXPECT_TRUE(test_support::WriteCellLines(lines, path)) << path;
+  }
 }
 
 }  // namespace
