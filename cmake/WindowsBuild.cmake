@@ -46,3 +46,20 @@ endforeach()
 if(BUILD_TESTING)
   add_subdirectory(tests/windows)
 endif()
+
+# `cpack -G ZIP`: the five programs, README and LICENSE in one folder, stripped.
+install(FILES README.md LICENSE DESTINATION .)
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME codepage-demos)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(windows_zip_name codepage-demos-${PROJECT_VERSION}-windows-x86_64)
+set(CPACK_PACKAGE_FILE_NAME ${windows_zip_name})
+set(CPACK_STRIP_FILES TRUE)
+include(CPack)
+if(BUILD_TESTING)
+  add_test(NAME windows_zip_holds_the_programs
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/windows/zip_holds_the_programs.sh
+                   ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${windows_zip_name}
+                   ${CODEPAGE_PROGRAMS})
+  set_tests_properties(windows_zip_holds_the_programs PROPERTIES TIMEOUT 300)
+endif()
