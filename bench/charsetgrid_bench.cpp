@@ -31,7 +31,7 @@ class ArialBoldGrid {
     form_.Get<forms::ListBox>("Box").SetListIndex(kArialRow);
     form_.Get<forms::OptionButton>("optY", 0).SetValue(true);
   }
-  charsetgrid::Form1& form() { return form_; }
+  charsetgrid::Form1& Window() { return form_; }
 
  private:
   charsetgrid::Form1 form_;
@@ -61,14 +61,14 @@ void PrintLabels(forms::Surface& surface) {
 
 void BM_CharsetGridRepaint(benchmark::State& state) {
   ArialBoldGrid grid;
-  for (auto _ : state) grid.form().Exec();
+  for (auto _ : state) grid.Window().Exec();
 }
 BENCHMARK(BM_CharsetGridRepaint)->Unit(benchmark::kMicrosecond);
 
 // The labels, then the 224 cells with one font made, selected and freed once for all of them.
 void BM_CharsetGridRepaint_OneFont(benchmark::State& state) {
   ArialBoldGrid grid;
-  charsetgrid::Form1& form = grid.form();
+  charsetgrid::Form1& form = grid.Window();
   gdi::LOGFONTA request;
   request.lfHeight = kCellHeight;
   request.lfWeight = 700;

@@ -16,6 +16,11 @@ const std::vector<RatioGoal>& RatioGoals() {
       // 1 MiB is 1024 times 1 KiB: a linear cost stays near 1024.
       {"BM_DecodeEntityText/1048576", "BM_DecodeEntityText/1024", 1300},
       {"BM_ParseHexBytes/1048576", "BM_ParseHexBytes/1024", 1300},
+      // 1 MiB is 10.24 times 100 KiB pasted into a text box.
+      {"BM_TextBoxPaste_OneLine/1048576/iterations:3",
+       "BM_TextBoxPaste_OneLine/102400/iterations:3", 10},
+      {"BM_TextBoxPaste_SpacedHex/1048576/iterations:3",
+       "BM_TextBoxPaste_SpacedHex/102400/iterations:3", 10},
   };
   return goals;
 }
@@ -24,6 +29,19 @@ const std::vector<CounterGoal>& CounterGoals() {
   static const std::vector<CounterGoal> goals = {
       // Peak memory growth while decoding, against the text handed over plus the buffer.
       {"BM_DecodeEntityTextMemory/67108864/iterations:1", "growth_per_input_and_output", 1.05},
+      // The page's first paint against the plain Qt page's, measured in turn (median of pairs).
+      {"BM_SamplePageFirstPaint_Interleaved/iterations:400", "cpu_ratio", 1.1},
+  };
+  return goals;
+}
+
+const std::vector<TimeGoal>& TimeGoals() {
+  static const std::vector<TimeGoal> goals = {
+      // A megabyte on one line pasted into a text box.
+      {"BM_TextBoxPaste_OneLine/1048576/iterations:3", 1000},
+      {"BM_TextBoxPaste_SpacedHex/1048576/iterations:3", 1000},
+      // Opening "Inspect glyph" for the first time.
+      {"BM_InspectorOpen", 50},
   };
   return goals;
 }
@@ -75,6 +93,19 @@ bool RatioReporter::PrintRatios(std::FILE* out) const {
     allMet = allMet && met;
     std::fprintf(out, "%-60s %9.2f <=%5g  %s\n", label.c_str(), found->second, goal.limit,
                  met ? "met" : "MISSED");
+  }
+  for (const TimeGoal& goal : TimeGoals()) {
+    const auto found = nanoseconds_.find(goal.benchmark);
+    const std::string label = std::string(goal.benchmark) + " (ms)";
+    if (found == nanoseconds_.end()) {
+      std::fprintf(out, "%-60s %9s %7s  not measured\n", label.c_str(), "-", "");
+      continue;
+    }
+    const double milliseconds = found->second / 1e6;
+    const bool met = milliseconds <= goal.limitMilliseconds;
+    allMet = allMet && met;
+    std::fprintf(out, "%-60s %9.1f <=%5g  %s\n", label.c_str(), milliseconds,
+                 goal.limitMilliseconds, met ? "met" : "MISSED");
   }
   return allMet;
 }

@@ -24,9 +24,16 @@ struct CounterGoal {
   double limit;
 };
 
+// A time a user waits for, which no ratio stands for.
+struct TimeGoal {
+  const char* benchmark;
+  double limitMilliseconds;
+};
+
 // The ratios the project measures itself by.
 const std::vector<RatioGoal>& RatioGoals();
 const std::vector<CounterGoal>& CounterGoals();
+const std::vector<TimeGoal>& TimeGoals();
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:

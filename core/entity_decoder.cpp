@@ -76,7 +76,7 @@ uint64_t HeadOfWord(uint64_t word, size_t length) {
 class NameIndex {
  public:
   static const NameIndex& For(const EntityTable& table) {
-    thread_local NameIndex index;
+    static NameIndex index;
     if (!index.Matches(table)) index.Build(table);
     return index;
   }
@@ -160,7 +160,7 @@ enum class ByteKind : uint8_t {
 class ByteKinds {
  public:
   static const ByteKinds& ForSystemCodePage() {
-    thread_local ByteKinds kinds;
+    static ByteKinds kinds;
     const int codePage = codepage::SystemCodePage();
     if (kinds.codePage_ != codePage) kinds.Build(codePage);
     return kinds;

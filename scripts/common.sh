@@ -28,11 +28,22 @@ install_missing_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build DIR [cmake args...]
+# program_windows: "NAME WIDTH HEIGHT" for each program, one a line, from cmake/programs.cmake
+# (the client size in twips).
+program_windows() {
+  sed -n 's/^ *"\([a-z0-9]* [0-9]* [0-9]*\)".*/\1/p' "$repo_root/cmake/programs.cmake"
+}
+
+# program_names: the programs' names, one a line.
+program_names() {
+  program_windows | cut -d' ' -f1
+}
+
+# configure_and_build PRESET [cmake args...]: configures and builds with the preset of
+# CMakePresets.json, so that every script builds with the same flags.
 configure_and_build() {
-  local dir=$1; shift
-  cmake -S "$repo_root" -B "$repo_root/$dir" -G Ninja -DCODEPAGE_WERROR=ON "$@" >/dev/null
-  cmake --build "$repo_root/$dir"
+  local preset=$1; shift
+  (cd "$repo_root" && cmake --preset "$preset" "$@" >/dev/null && cmake --build --preset "$preset")
 }
 
 # ensure_locales LOCALE...: generates each locale that is missing ("ja_JP.UTF-8"); Wine takes

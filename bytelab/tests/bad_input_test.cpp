@@ -80,6 +80,30 @@ TEST_F(BytelabBadInput, AMegabyteWithoutASpaceIsTakenAndShown) {
   EXPECT_EQ(Picture(2), Expected(2, Bytes(1000, 0xE9)));
 }
 
+// The same run assigned by the program, and pasted after the text the box already holds: Qt
+// empties a box before it takes an assigned text, and lays the new text out before it tells
+// of the change, so each way in must find the box ready for a long line.
+TEST_F(BytelabBadInput, AMegabyteWithoutASpaceAssignedOrAppendedIsTaken) {
+  const std::string megabyte = Repeated("&eacute;", 1 << 20);
+  TBox(2).SetText(megabyte);
+  ASSERT_EQ(TBox(2).Text(), megabyte);
+  Show(2);
+  EXPECT_EQ(Picture(2), Expected(2, Bytes(1000, 0xE9)));
+
+  TBox(2).SetText("&ntilde;");
+  QApplication::clipboard()->setText(QString::fromStdString(megabyte));
+  QWidget* box = Widget("TBox(2)");
+  ASSERT_NE(box, nullptr);
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(TBox(2).Text(), "&ntilde;" + megabyte);
+  Show(2);
+  Bytes shown(1000, 0xE9);
+  shown.front() = 0xF1;
+  EXPECT_EQ(Picture(2), Expected(2, shown));
+}
+
 TEST_F(BytelabBadInput, TabsLineBreaksAndJapaneseShowWhatTheCoreReads) {
   const std::string hex = "BF\t43 48\n49 \xE6\x97\xA5\xE6\x9C\xAC 4A\t 0x4B 4C";
   const std::string entities =

@@ -88,7 +88,7 @@ bool BytelabWindow::HasInk(int16_t half) {
 gdi::LOGFONTA BytelabWindow::LastPainterFont() const {
   // The picture box realizes its own font with a negative (em) height; the painter asks for
   // a cell height.
-  for (auto record = fonts_.records().rbegin(); record != fonts_.records().rend(); ++record) {
+  for (auto record = fonts_.Records().rbegin(); record != fonts_.Records().rend(); ++record) {
     if (record->lfHeight > 0) return *record;
   }
   ADD_FAILURE() << "the show made no font";

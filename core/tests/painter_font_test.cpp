@@ -27,7 +27,7 @@ class PainterFontTest : public testing::Test {
     recorder_.Clear();
     const uint8_t bytes[] = {'A', 0xE9};
     Painter(form).DrawBytes(surface_, 0, 0, bytes, 2, core::Paint::kDraw);
-    return recorder_.records();
+    return recorder_.Records();
   }
 
   gdi::LOGFONTA RecordOfOneCall(const core::FontPolicy& form) {

@@ -17,7 +17,8 @@
 #include "platform/app/internal/translations.h"
 #include "platform/fonts/font_setup.h"
 #include "platform/fonts/internal/stand_ins.h"
-#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/conversions.h"
+#include "platform/forms/internal/form_impl.h"
 #include "platform/inspect/inspection.h"
 
 namespace forms {
@@ -45,6 +46,16 @@ void UseClassicLook(QApplication& application) {
   palette.setColor(QPalette::Highlight, QColor(0x00, 0x78, 0xD7));
   palette.setColor(QPalette::HighlightedText, window);
   application.setPalette(palette);
+}
+
+// A resource is memory, so this means a broken build, never a broken machine.
+void ReportNoSubstitutions(const QString& command) {
+  const QString line = QCoreApplication::translate(
+                           "MissingFaces",
+                           "%1: fontconfig did not take the face substitutions; the named faces "
+                           "are drawn in whatever faces it finds\n")
+                           .arg(command);
+  std::fputs(line.toLocal8Bit().constData(), stderr);
 }
 
 // A standard stream the program was started without (`>&-`) would be the next file the program
@@ -99,11 +110,12 @@ struct Application::Impl {
 
 Application::Application(int& argc, char** argv) {
   // fontconfig must know the stand-in faces before Qt asks it for the first font.
-  fonts::InstallFontSubstitutions();
+  const bool substituted = fonts::InstallFontSubstitutions();
   impl_ = std::make_unique<Impl>(argc, argv);
   internal::InstallTranslations();
   const internal::ProgramIdentity program = internal::IdentityOf(argc > 0 ? argv[0] : nullptr);
-  // Only reads fontconfig, so it may wait for the application whose translations it speaks in.
+  // These only report, so they wait for the application whose translations they speak in.
+  if (!substituted) ReportNoSubstitutions(program.command);
   fonts::internal::ReportMissingStandIns(program.command.toStdString());
   // The program ends with its window, which the event loop of Run hears of itself.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -122,6 +122,23 @@ std::optional<int> ParseCodePage(const QString& value) {
   return value.toInt();
 }
 
+// ANSI_CODEPAGE is read here, before the code page layer's first use would read it, so that a
+// value it cannot use is reported in the user's language: that layer has no words of its own
+// to translate. The program goes on with the default, as the layer would.
+void UseEnvironmentCodePage(const ProgramIdentity& program) {
+  const QString value = qEnvironmentVariable("ANSI_CODEPAGE");
+  if (value.isEmpty()) return;
+  const std::optional<int> number = ParseCodePage(value);
+  if (number && codepage::UseSystemCodePage(*number)) return;
+  Print(stderr, QCoreApplication::translate("CommandLine",
+                                            "%1: ANSI_CODEPAGE=\"%2\" is not a code page this "
+                                            "platform supports (%3); using %4\n")
+                    .arg(program.command, Printable(value),
+                         QString::fromStdString(codepage::UsableSystemCodePages()),
+                         QString::number(codepage::kDefaultSystemCodePage)));
+  codepage::UseSystemCodePage(codepage::kDefaultSystemCodePage);
+}
+
 }  // namespace
 
 std::optional<int> ReadCommandLine(const QStringList& arguments, const ProgramIdentity& program,
@@ -162,6 +179,7 @@ std::optional<int> ReadCommandLine(const QStringList& arguments, const ProgramId
       return kUsageError;
     }
   }
+  if (!parser.isSet(codePage)) UseEnvironmentCodePage(program);
   read->platform = parser.value(QStringLiteral("platform"));
   read->display = parser.value(QStringLiteral("display"));
   return std::nullopt;

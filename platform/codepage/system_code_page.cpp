@@ -7,14 +7,13 @@
 #include <string_view>
 
 #include "platform/codepage/codepage.h"
+#include "platform/codepage/internal/code_page_setting.h"
 #include "platform/codepage/internal/code_page_table.h"
 
 namespace codepage {
 namespace {
 
-constexpr int kTargetSystemCodePage = 932;
-
-std::atomic<int> systemCodePage{kTargetSystemCodePage};
+std::atomic<int> systemCodePage{kDefaultSystemCodePage};
 // Set by the command line before the first use; then the environment is not read.
 std::atomic<int> chosenCodePage{0};
 
@@ -41,13 +40,12 @@ std::string Printable(std::string_view value) {
 int ReadFromEnvironment() {
   if (const int chosen = chosenCodePage.load()) return chosen;
   const char* value = std::getenv("ANSI_CODEPAGE");
-  if (!value || !*value) return kTargetSystemCodePage;
-  const int codePage = ParseCodePage(value);
-  if (internal::IsUsableAsSystemCodePage(codePage)) return codePage;
-  std::fprintf(
-      stderr, "ANSI_CODEPAGE=\"%s\" is not a code page this platform supports (%s); using %d\n",
-      Printable(value).c_str(), internal::SupportedCodePageList().c_str(), kTargetSystemCodePage);
-  return kTargetSystemCodePage;
+  if (!value || !*value) return kDefaultSystemCodePage;
+  std::string complaint;
+  const int codePage = internal::CodePageOfSetting(value, &complaint);
+  if (codePage != 0) return codePage;
+  std::fprintf(stderr, "%s\n", complaint.c_str());
+  return kDefaultSystemCodePage;
 }
 
 // A function-local static rather than std::call_once: its guard is one load, and the decoder
@@ -61,6 +59,19 @@ void ReadEnvironmentOnce() {
 }
 
 }  // namespace
+
+namespace internal {
+
+int CodePageOfSetting(std::string_view value, std::string* complaint) {
+  const int codePage = ParseCodePage(value);
+  if (IsUsableAsSystemCodePage(codePage)) return codePage;
+  *complaint = "ANSI_CODEPAGE=\"" + Printable(value) +
+               "\" is not a code page this platform supports (" + SupportedCodePageList() +
+               "); using " + std::to_string(kDefaultSystemCodePage);
+  return 0;
+}
+
+}  // namespace internal
 
 int SystemCodePage() {
   ReadEnvironmentOnce();
@@ -79,7 +90,7 @@ bool UseSystemCodePage(int codePage) {
 void SetSystemCodePageForTesting(int codePage) {
   ReadEnvironmentOnce();
   systemCodePage.store(internal::IsUsableAsSystemCodePage(codePage) ? codePage
-                                                                    : kTargetSystemCodePage);
+                                                                    : kDefaultSystemCodePage);
 }
 
 }  // namespace codepage

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <cstdio>
 
 namespace fonts {
 
@@ -24,9 +23,6 @@ bool InstallFontSubstitutions() {
     if (config == nullptr || rules.isEmpty() ||
         !FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.constData()),
                                         FcTrue)) {
-      std::fprintf(stderr,
-                   "codepage-demos: fontconfig did not take the face substitutions; the named "
-                   "faces are drawn in whatever faces it finds\n");
       return false;
     }
     // Our rules add substitutions only, but a config that was never built has no font set yet.

@@ -10,8 +10,8 @@ namespace fonts {
 
 // Loads the project's substitution rules into fontconfig's default configuration, so Qt's
 // controls and our drawing see the same stand-in faces. Call once, before Qt makes any font.
-// Returns false (after one line on stderr) if fontconfig refuses them; drawing still works with
-// whatever faces fontconfig has.
+// Returns false if fontconfig refuses them (the program says so, in its own language); drawing
+// still works with whatever faces fontconfig has.
 bool InstallFontSubstitutions();
 
 }  // namespace fonts

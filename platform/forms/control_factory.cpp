@@ -2,12 +2,15 @@
 // that become the control's events.
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTextDocument>
 
-#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/control_factory.h"
+#include "platform/forms/internal/control_impl.h"
+#include "platform/forms/internal/conversions.h"
+#include "platform/forms/internal/font_cell.h"
+#include "platform/forms/internal/form_impl.h"
+#include "platform/forms/internal/insides.h"
 #include "platform/forms/internal/surface_observer.h"
 #include "platform/forms/internal/text_box_widget.h"
 #include "platform/forms/internal/widgets.h"
@@ -68,20 +71,6 @@ QWidget* MakeFrame(const Control::Impl& impl, QWidget* parent) {
   return frame;
 }
 
-// Lines wrap at word boundaries as in the runtime's text boxes. Qt lays out one unbroken run
-// of a megabyte (a pasted text with no spaces) for minutes at word boundaries but in a second
-// or two when it may break anywhere, so long texts break anywhere. The switch comes with the
-// change itself, before the new text is laid out.
-void KeepLongTextsResponsive(QPlainTextEdit* box) {
-  constexpr int kLongText = 4096;
-  QObject::connect(box->document(), &QTextDocument::contentsChange, box, [box](int, int, int) {
-    const auto wanted = box->document()->characterCount() > kLongText
-                            ? QTextOption::WrapAnywhere
-                            : QTextOption::WrapAtWordBoundaryOrAnywhere;
-    if (box->wordWrapMode() != wanted) box->setWordWrapMode(wanted);
-  });
-}
-
 QWidget* MakeTextBox(Form::Impl& form, const Control::Impl& impl, QWidget* parent) {
   auto* box = new TextBoxWidget(parent);
   FillWith(box, impl.backColor, QPalette::Base);
@@ -89,7 +78,6 @@ QWidget* MakeTextBox(Form::Impl& form, const Control::Impl& impl, QWidget* paren
   // Lines wrap at the edge, so there is nothing to scroll sideways (a trailing space would
   // otherwise bring up a bar).
   box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  KeepLongTextsResponsive(box);
   new KeyPressFilter(box, [&form, name = impl.name, index = impl.index](int16_t& keyAscii) {
     return form.DeliverKeyPress(name, index, keyAscii);
   });
@@ -155,11 +143,23 @@ std::unique_ptr<Control> MakePicture(std::unique_ptr<Control::Impl> impl, const 
   ApplyFontDesign(box->Font(), design.font);
   auto* area = new PictureArea(*box, parent);
   Insides::Of(*box).widget = area;
+  // A picture box is a Tab stop, as on Windows, and a click gives it the focus too.
+  area->setFocusPolicy(Qt::StrongFocus);
   AnnounceSurface(*area, *box, SurfaceWidget::kPictureBox);
   return box;
 }
 
 }  // namespace
+
+gdi::COLORREF DefaultBackColor(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kTextBox:
+    case ControlKind::kListBox:
+      return SystemColor(gdi::COLOR_WINDOW);
+    default:
+      return SystemColor(gdi::COLOR_BTNFACE);
+  }
+}
 
 std::unique_ptr<Control> ControlFactory::Make(Form& form, const ControlRow& design,
                                               QWidget* parent) {

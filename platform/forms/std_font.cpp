@@ -16,7 +16,7 @@ uint8_t StdFont::CharsetOfFace(const std::string& face) {
   // A page switches among a few face names over and over, and finding one in the table folds
   // its letters each time; the table is fixed, so its answers are kept (a bounded number).
   constexpr size_t kKeptAnswers = 64;
-  thread_local std::unordered_map<std::string, uint8_t> known;
+  static std::unordered_map<std::string, uint8_t> known;
   const auto found = known.find(face);
   if (found != known.end()) return found->second;
   const fonts::internal::FaceEntry* entry = fonts::internal::FindFace(face);

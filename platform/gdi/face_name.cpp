@@ -52,8 +52,8 @@ struct KnownFaceName {
 constexpr size_t kKnownFaceNames = 8;
 
 const std::string& FaceNameBytesOf(std::string_view utf8Face, int codePage) {
-  thread_local std::array<KnownFaceName, kKnownFaceNames> known;
-  thread_local size_t next = 0;  // the slot a new name takes, oldest first
+  static std::array<KnownFaceName, kKnownFaceNames> known;
+  static size_t next = 0;  // the slot a new name takes, oldest first
   for (const KnownFaceName& name : known) {
     if (name.codePage == codePage && name.utf8 == utf8Face) return name.bytes;
   }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # ./run as the README describes it, on a copy of the script with a stand-in build: it checks
 # for a display before it builds anything, says then what the README says (xvfb-run -a), and
-# hands every argument after NAME to the program.
+# hands every argument after NAME to the program. And scripts/as-root, which the README's
+# install commands use, as root and as another user.
 #
 # Usage: check_run_script.sh SOURCE_DIR
 set -uo pipefail
@@ -15,11 +16,12 @@ fail() {
   failures=$((failures + 1))
 }
 
-# The copy: the real ./run and scripts/, no package to install, a cmake that only notes that
-# it ran, and a program that prints its arguments one per line.
-mkdir -p "$work/repo/build/bin" "$work/stubs"
+# The copy: the real ./run, scripts/ and program list, no package to install, a cmake that
+# only notes that it ran, and a program that prints its arguments one per line.
+mkdir -p "$work/repo/build/bin" "$work/repo/cmake" "$work/stubs"
 cp "$source_dir/run" "$work/repo/"
 cp -r "$source_dir/scripts" "$work/repo/"
+cp "$source_dir/cmake/programs.cmake" "$work/repo/cmake/"
 for list in "$work/repo/scripts/"*packages*.txt; do : >"$list"; done
 printf '#!/bin/sh\necho cmake >>"%s/built"\n' "$work" >"$work/stubs/cmake"
 printf '#!/bin/sh\nfor a in "$@"; do echo "[$a]"; done\n' >"$work/repo/build/bin/bytelab"
@@ -53,8 +55,27 @@ run "$work/repo/run" nosuchprogram >"$work/out" 2>"$work/err"
 status=$?
 [ "$status" -eq 2 ] || fail "./run nosuchprogram exits $status, not 2"
 
+# scripts/as-root, which the README's commands use: root runs the command itself (a fresh
+# Debian system has no sudo), anyone else goes through sudo.
+printf '#!/bin/sh\necho "through sudo: $*"\n' >"$work/stubs/sudo"
+chmod +x "$work/stubs/sudo"
+if [ "$(id -u)" -eq 0 ]; then
+  answer=$(run "$work/repo/scripts/as-root" id -u)
+  [ "$answer" = 0 ] || fail "as root, scripts/as-root id -u says '$answer'"
+  if command -v setpriv >/dev/null; then
+    chmod 755 "$work"
+    answer=$(setpriv --reuid=65534 --regid=65534 --clear-groups \
+      env PATH="$work/stubs:$PATH" "$work/repo/scripts/as-root" id -u)
+    [ "$answer" = "through sudo: id -u" ] || fail "for another user scripts/as-root says '$answer'"
+  fi
+else
+  answer=$(run "$work/repo/scripts/as-root" id -u)
+  [ "$answer" = "through sudo: id -u" ] || fail "for this user scripts/as-root says '$answer'"
+fi
+
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed" >&2
   exit 1
 fi
-echo "./run checks the display first, advises xvfb-run -a and passes its arguments on"
+echo "./run checks the display first, advises xvfb-run -a and passes its arguments on;"
+echo "scripts/as-root runs as root directly, through sudo for others"

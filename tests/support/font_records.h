@@ -17,7 +17,7 @@ class FontRecords {
   FontRecords(const FontRecords&) = delete;
   FontRecords& operator=(const FontRecords&) = delete;
 
-  const std::vector<gdi::LOGFONTA>& records() const { return records_; }
+  const std::vector<gdi::LOGFONTA>& Records() const { return records_; }
   void Clear() { records_.clear(); }
 
   template <class Predicate>

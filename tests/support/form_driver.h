@@ -28,7 +28,7 @@
 
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
-#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/conversions.h"
 #include "platform/forms/internal/surface_image.h"
 #include "platform/forms/std_font.h"
 #include "platform/forms/surface.h"
@@ -244,8 +244,8 @@ struct ExpectedControl {
 };
 
 inline QRect PixelRect(int32_t left, int32_t top, int32_t width, int32_t height) {
-  constexpr int k = forms::kTwipsPerPixel;
-  return QRect(left / k, top / k, width / k, height / k);
+  constexpr int kPerPixel = forms::kTwipsPerPixel;
+  return QRect(left / kPerPixel, top / kPerPixel, width / kPerPixel, height / kPerPixel);
 }
 
 inline void ExpectWindow(forms::Form& form, const ExpectedWindow& expected) {

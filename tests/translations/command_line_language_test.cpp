@@ -129,28 +129,46 @@ TEST(Language, EverythingIsAsWrittenInCOrEnglish) {
 
 // The error lines too: ours, and the command-line parser's own from the toolkit's translations.
 TEST(Language, ErrorLinesAreJapaneseInAJapaneseLocale) {
-  const QStringList japanese{QStringLiteral("LANG=ja_JP.UTF-8")};
-  const QStringList c{QStringLiteral("LC_ALL=C")};
   struct Case {
     const char* label;
     const char* program;
     QStringList arguments;
+    QString setting;
   };
   const Case cases[] = {
-      {"unknown option, worded by the toolkit", "bytelab", {QStringLiteral("--no-such-option")}},
-      {"refused code page", "plaingrid", {QStringLiteral("--codepage"), QStringLiteral("77")}},
-      {"no display", "charsetgrid", {}},
+      {"unknown option, worded by the toolkit",
+       "bytelab",
+       {QStringLiteral("--no-such-option")},
+       {}},
+      {"refused code page", "plaingrid", {QStringLiteral("--codepage"), QStringLiteral("77")}, {}},
+      {"refused ANSI_CODEPAGE, then no display",
+       "plaingrid",
+       {},
+       QStringLiteral("ANSI_CODEPAGE=77")},
+      {"no display", "charsetgrid", {}, {}},
   };
   for (const Case& test : cases) {
+    QStringList japanese{QStringLiteral("LANG=ja_JP.UTF-8")};
+    QStringList c{QStringLiteral("LC_ALL=C")};
+    if (!test.setting.isEmpty()) {
+      japanese << test.setting;
+      c << test.setting;
+    }
     const Outcome inJapanese = Start(test.program, test.arguments, japanese);
     const Outcome inC = Start(test.program, test.arguments, c);
     EXPECT_NE(inJapanese.exitCode, 0) << test.label;
     EXPECT_EQ(inJapanese.exitCode, inC.exitCode) << test.label;
-    const QString firstLine = inJapanese.err.section(QLatin1Char('\n'), 0, 0);
-    EXPECT_TRUE(HasJapanese(firstLine)) << test.label << "\n" << Shown(inJapanese);
-    EXPECT_TRUE(firstLine.startsWith(QString::fromLatin1(test.program) + QStringLiteral(": ")))
-        << test.label << "\n"
-        << Shown(inJapanese);
+    EXPECT_TRUE(IsAscii(inC.err)) << test.label << "\n" << Shown(inC);
+    const QStringList lines = inJapanese.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty()) << test.label;
+    for (const QString& line : lines) {
+      EXPECT_TRUE(HasJapanese(line)) << test.label << "\n" << Shown(inJapanese);
+      // Each line names the program, but the pointer to --help that follows a refusal.
+      if (line.contains(QStringLiteral("--help"))) continue;
+      EXPECT_TRUE(line.startsWith(QString::fromLatin1(test.program) + QStringLiteral(": ")))
+          << test.label << "\n"
+          << Shown(inJapanese);
+    }
   }
 }
 

@@ -130,7 +130,7 @@ class Differences {
       ADD_FAILURE() << what << ": " << testing::PrintToString(got) << ", table "
                     << testing::PrintToString(want);
   }
-  int count() const { return count_; }
+  int Count() const { return count_; }
 
  private:
   int count_ = 0;
@@ -164,7 +164,7 @@ TEST_P(BestFitTablesTest, EverySingleByteAndLeadByteIsTheTables) {
                       what);
   }
   EXPECT_EQ(IsDoubleByteCodePage(codePage), codePage != 1252);
-  EXPECT_EQ(differences.count(), 0);
+  EXPECT_EQ(differences.Count(), 0);
 }
 
 TEST_P(BestFitTablesTest, EveryPairOfBytesIsTheTables) {
@@ -186,7 +186,7 @@ TEST_P(BestFitTablesTest, EveryPairOfBytesIsTheTables) {
       }
     }
   }
-  EXPECT_EQ(differences.count(), 0);
+  EXPECT_EQ(differences.Count(), 0);
 }
 
 TEST_P(BestFitTablesTest, EveryCharacterOfTheBasicPlaneIsTheTables) {
@@ -203,7 +203,7 @@ TEST_P(BestFitTablesTest, EveryCharacterOfTheBasicPlaneIsTheTables) {
     differences.Check(UnicodeToBytes(codePage, std::u32string(1, char32_t(character))), bytes,
                       what);
   }
-  EXPECT_EQ(differences.count(), 0);
+  EXPECT_EQ(differences.Count(), 0);
   // The tables hold no record for a surrogate, and a surrogate alone is no character.
   for (int surrogate : {0xD800, 0xDBFF, 0xDC00, 0xDFFF}) {
     EXPECT_EQ(table.codes.count(surrogate), 0u);

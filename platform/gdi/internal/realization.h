@@ -4,6 +4,7 @@
 // grid cell costs a lookup.
 #pragma once
 
+#include <QByteArray>
 #include <QRawFont>
 #include <array>
 #include <cstdint>
@@ -21,6 +22,7 @@ namespace gdi::internal {
 
 struct GlyphFont {
   QRawFont raw;
+  QByteArray hdmx;                 // the face's whole-pixel advances at some sizes, if it has them
   bool synthesizedBold = false;    // drawn twice, one pixel apart, one pixel wider
   bool synthesizedItalic = false;  // drawn slanted
 };
@@ -96,6 +98,8 @@ class Realization {
 
 // A font file's family as fontconfig names it: Qt adds " [foundry]" where two foundries ship a
 // family of that name ("Standard Symbols PS [URW ]").
+// False for the toolkit's stand-in that draws boxes when no font file is installed at all.
+bool FromFontFile(const QRawFont& font);
 // Both empty for a face that did not load.
 std::string FamilyName(const QRawFont& font);
 std::string StyleName(const QRawFont& font);  // "Bold", "Regular"
