@@ -36,20 +36,20 @@ TEST_F(BytelabWindow, TabToTheShowButtonAndEnterShows) {
 TEST_F(BytelabWindow, EachSwitchIsOneTabStopAtItsChoice) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
   QStringList visited;
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < 12; ++i) {
     PressKey(Qt::Key_Tab);
     visited << FocusedName();
   }
-  EXPECT_EQ(visited, (QStringList{"TBox(1)", "cmdDo(1)", "TBox(2)", "cmdDo(2)", "optN(0)",
-                                  "optN(1)", "optN(2)", "optN(3)", "cmdEnd", "box"}));
+  EXPECT_EQ(visited, (QStringList{"TBox(1)", "cmdDo(1)", "pic(1)", "TBox(2)", "cmdDo(2)", "pic(2)",
+                                  "optN(0)", "optN(1)", "optN(2)", "optN(3)", "cmdEnd", "box"}));
 
-  for (int i = 0; i < 5; ++i) PressKey(Qt::Key_Tab);
+  for (int i = 0; i < 7; ++i) PressKey(Qt::Key_Tab);
   ASSERT_EQ(FocusedName(), "optN(0)");
   PressKey(Qt::Key_Left);
   EXPECT_EQ(FocusedName(), "optY(0)");
   EXPECT_TRUE(form_->Get<forms::OptionButton>("optY", 0).Value());
   EXPECT_FALSE(HasInk(1)) << "a switch paints nothing by itself";
-  for (int i = 0; i < 3; ++i) PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+  for (int i = 0; i < 5; ++i) PressKey(Qt::Key_Tab, Qt::ShiftModifier);
   ASSERT_EQ(FocusedName(), "cmdDo(1)");
   PressKey(Qt::Key_Space);
   EXPECT_EQ(Picture(1), Expected(1, StartingHexBytes(), Style{.bold = true}));

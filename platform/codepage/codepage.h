@@ -67,6 +67,14 @@ std::u32string BytesToUnicode(int codePage, const uint8_t* bytes, size_t count);
 // anything else "?".
 std::string UnicodeToBytes(int codePage, std::u32string_view text);
 
+// The bytes the forms runtime's Print sends for `text`: the system code page's best fit, with
+// U+F020-U+F0FF, the private-use images of the symbol codes, counting as their low byte. NUL
+// gives byte 0, and nothing else does.
+std::string PrintBytesOf(std::u32string_view text);
+// What those bytes are for a text face: the same code page reads them back, so under 932
+// Japanese text comes back as it went and under 1252 as "?" for each character.
+std::u32string ThroughSystemCodePage(std::u32string_view text);
+
 // The code of one character in a code page: a single byte 0-255, or lead*256+trail for a
 // double-byte character (so 0x8140 and above), best fit included, as UnicodeToBytes. A value
 // that is no character (kInvalidCharacter, a surrogate) gives 0xFFFF, which no code page uses.

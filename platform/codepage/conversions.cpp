@@ -97,6 +97,26 @@ std::string UnicodeToBytes(int codePage, std::u32string_view text) {
   return bytes;
 }
 
+std::string PrintBytesOf(std::u32string_view text) {
+  const int codePage = SystemCodePage();
+  std::string bytes;
+  bytes.reserve(text.size());
+  size_t start = 0;  // of the characters not yet converted, in one call for the lot
+  for (size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && (text[i] < 0xF020 || text[i] > 0xF0FF)) continue;
+    bytes += UnicodeToBytes(codePage, text.substr(start, i - start));
+    if (i < text.size()) bytes.push_back(char(text[i] & 0xFF));
+    start = i + 1;
+  }
+  return bytes;
+}
+
+std::u32string ThroughSystemCodePage(std::u32string_view text) {
+  const std::string bytes = PrintBytesOf(text);
+  return BytesToUnicode(SystemCodePage(), reinterpret_cast<const uint8_t*>(bytes.data()),
+                        bytes.size());
+}
+
 uint32_t CodeOfCharacter(int codePage, char32_t character) {
   if (!IsScalarValue(character)) return kNoCode;
   if (codePage == kSymbol) return SymbolCodeOf(character);

@@ -143,6 +143,8 @@ std::unique_ptr<Control> MakePicture(std::unique_ptr<Control::Impl> impl, const 
   ApplyFontDesign(box->Font(), design.font);
   auto* area = new PictureArea(*box, parent);
   Insides::Of(*box).widget = area;
+  // A picture box is a Tab stop, as on Windows, and a click gives it the focus too.
+  area->setFocusPolicy(Qt::StrongFocus);
   AnnounceSurface(*area, *box, SurfaceWidget::kPictureBox);
   return box;
 }

@@ -6,8 +6,9 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
+#include <QResource>
 #include <QScreen>
 #include <algorithm>
 #include <map>
@@ -44,18 +45,21 @@ Qt::WindowFlags FlagsFor(BorderStyle border) {
   return flags;
 }
 
-// The icon as the build rendered it from its drawing: PNGs of a few sizes in a folder named for
-// the icon (":/codepage-demos/icons/samplepage/16.png", ...), read without the SVG module.
+// The icon as the build rendered it from its drawing: the pixels of a few sizes, uncompressed,
+// in a folder named for the icon (":/codepage-demos/icons/samplepage/16.argb", ...). The image
+// is laid over the compiled-in bytes as they stand, so nothing is decoded or copied to read it.
 QIcon LoadIcon(const QString& folder) {
   QIcon icon;
-  const QDir sizes(folder, QStringLiteral("*.png"));
-  for (const QString& png : sizes.entryList(QDir::Files)) {
-    // Named as PNG and read as PNG: left to guess, Qt would load every image plugin it has
-    // (the SVG one among them) to ask whether it reads PNGs better than Qt itself.
-    QImageReader reader(sizes.filePath(png), "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+  const QDir sizes(folder);
+  for (const QString& name : sizes.entryList(QDir::Files)) {
+    bool isSize = false;
+    const int side = QStringView(name).chopped(5).toInt(&isSize);  // "16.argb"
+    const QResource pixels(sizes.filePath(name));
+    if (!isSize || side <= 0 || pixels.compressionAlgorithm() != QResource::NoCompression ||
+        pixels.size() != qint64(side) * side * 4)
+      continue;
+    const QImage image(pixels.data(), side, side, side * 4, QImage::Format_ARGB32);
+    icon.addPixmap(QPixmap::fromImage(image));
   }
   return icon;
 }
@@ -276,6 +280,10 @@ QWidget* Form::Impl::NextTabStop(QWidget* from, bool forward) const {
     const int index = at < 0 ? (forward ? step - 1 : count - step)
                              : ((at + (forward ? step : -step)) % count + count) % count;
     QWidget* candidate = tabOrder[size_t(index)];
+    if (candidate != nullptr && candidate == window.get()) {
+      if (drawingTakesFocus && drawingTakesFocus()) return candidate;
+      continue;
+    }
     if (!IsTabStop(candidate, *window)) continue;
     if (QButtonGroup* group = OptionGroupOf(candidate)) {
       if (group == leaving || !IsGroupStop(candidate, group, tabOrder)) continue;

@@ -35,6 +35,10 @@ QPalette EdgeColours() {
   return palette;
 }
 
+bool ShowsFocusCue(const QWidget& widget) { return widget.hasFocus() && FocusCuesShown(widget); }
+
+}  // namespace
+
 // The classic focus rectangle: every other pixel of the outline inverted, as a checkerboard
 // pattern XORed onto what lies under it.
 void DrawFocusCue(QPainter& painter, const QRect& rect, const QColor& under) {
@@ -55,10 +59,6 @@ void DrawFocusCue(QPainter& painter, const QRect& rect, const QColor& under) {
   }
   painter.restore();
 }
-
-bool ShowsFocusCue(const QWidget& widget) { return widget.hasFocus() && FocusCuesShown(widget); }
-
-}  // namespace
 
 // ---- the window ----
 
@@ -135,6 +135,9 @@ void PictureArea::paintEvent(QPaintEvent*) {
   painter.setClipRect(inside);
   painter.fillRect(inside, ToQColor(box_.Surface::BackColor()));
   painter.drawImage(inside.topLeft(), SurfaceImage(box_));
+  if (ShowsFocusCue(*this)) {
+    DrawFocusCue(painter, inside.adjusted(1, 1, -2, -2), ToQColor(box_.Surface::BackColor()));
+  }
 }
 
 void PictureArea::resizeEvent(QResizeEvent* event) {

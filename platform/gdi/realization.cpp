@@ -145,8 +145,8 @@ const LoadedFace& FaceOf(const std::string& family, bool bold, bool italic) {
   font.setStyleStrategy(QFont::NoFontMerging);
   font.setKerning(false);
   // GDI advances each glyph by its hinted advance at the whole em (the font's hdmx record where
-  // it has one), not by the design advance scaled: FreeType's full hinting gives those whole
-  // pixels, and every copy set to another size keeps the preference.
+  // it has one, see Placed), not by the design advance scaled: FreeType's full hinting gives
+  // those whole pixels, and every copy set to another size keeps the preference.
   font.setHintingPreference(QFont::PreferFullHinting);
   face.raw = QRawFont::fromFont(font);
   face.tables = ReadFaceTables(face.raw);
@@ -159,6 +159,7 @@ GlyphFont LoadGlyphFont(const std::string& family, double em, bool bold, bool it
   const LoadedFace& face = FaceOf(family, bold, italic);
   GlyphFont glyphs;
   glyphs.raw = face.raw;
+  glyphs.hdmx = face.tables.hdmx;
   if (glyphs.raw.isValid()) glyphs.raw.setPixelSize(em);
   glyphs.synthesizedBold = bold && !face.realBold;
   glyphs.synthesizedItalic = italic && !face.realItalic;
@@ -350,12 +351,18 @@ int Realization::AddSlot(GlyphFont loaded) const {
 
 Glyph Realization::Placed(int slot, uint32_t index) const {
   const GlyphFont& font = fonts_[size_t(slot)];
-  QPointF advance;
-  font.raw.advancesForGlyphIndexes(&index, &advance, 1, QRawFont::SeparateAdvances);
+  // GDI takes a glyph's width from the font's hdmx record for the size where there is one, and
+  // the hinted advance where there is none.
+  double advance = DeviceWidth(font.hdmx, int(std::lround(font.raw.pixelSize())), index);
+  if (advance < 0) {
+    QPointF hinted;
+    font.raw.advancesForGlyphIndexes(&index, &hinted, 1, QRawFont::SeparateAdvances);
+    advance = hinted.x();
+  }
   Glyph glyph;
   glyph.font = uint16_t(slot);
   glyph.index = index;
-  const long pixels = std::lround(advance.x() * metrics_.xScale) + (font.synthesizedBold ? 1 : 0);
+  const long pixels = std::lround(advance * metrics_.xScale) + (font.synthesizedBold ? 1 : 0);
   glyph.advance = int32_t(std::clamp(pixels, 0L, kMaxAdvance));
   return glyph;
 }

@@ -93,7 +93,7 @@ const uint8_t* AsBytes(const char* bytes) { return reinterpret_cast<const uint8_
 // its codes itself (GlyphsForText), and its record keeps the characters that chose them.
 std::u32string PrintedCharacters(const Realization& font, std::string_view utf8) {
   const std::u32string text = CharactersOf(utf8);
-  return font.Face().kind == internal::FaceKind::kText ? internal::ThroughSystemCodePage(text)
+  return font.Face().kind == internal::FaceKind::kText ? codepage::ThroughSystemCodePage(text)
                                                        : text;
 }
 

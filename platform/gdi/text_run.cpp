@@ -127,22 +127,9 @@ const std::array<char32_t, 256>& SingleByteTable(int codePage) {
 bool IsSymbolKind(const Realization& font) { return font.Face().kind != FaceKind::kText; }
 
 std::string SystemBytesOf(std::u32string_view text, Nul nul) {
-  std::string bytes;
-  std::u32string pending;
-  auto flush = [&] {
-    if (pending.empty()) return;
-    bytes += codepage::UnicodeToBytes(codepage::SystemCodePage(), pending);
-    pending.clear();
-  };
-  for (char32_t character : text) {
-    if (character >= 0xF020 && character <= 0xF0FF) {
-      flush();
-      bytes.push_back(char(character & 0xFF));
-    } else if (character != 0 || nul == Nul::kKept) {
-      pending.push_back(character);
-    }
-  }
-  flush();
+  std::string bytes = codepage::PrintBytesOf(text);
+  // Only NUL gives a zero byte: no best fit and no trail byte is 0.
+  if (nul == Nul::kDropped) std::erase(bytes, '\0');
   return bytes;
 }
 
@@ -162,12 +149,6 @@ std::vector<Glyph> GlyphsForText(const Realization& font, std::u32string_view te
   if (!IsSymbolKind(font)) return GlyphsForCharacters(font, text);
   const std::string bytes = SystemBytesOf(text, Nul::kDropped);
   return GlyphsForSymbolBytes(font, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-}
-
-std::u32string ThroughSystemCodePage(std::u32string_view text) {
-  const std::string bytes = SystemBytesOf(text, Nul::kKept);
-  return codepage::BytesToUnicode(codepage::SystemCodePage(),
-                                  reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
 int RunWidth(std::span<const Glyph> glyphs) { return PenBefore(glyphs, glyphs.size()); }

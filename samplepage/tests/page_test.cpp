@@ -1,6 +1,8 @@
 // The sample page as the program shows it: the window, the page painted at load, its colours
 // whatever the starting colour, and the END button.
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QTest>
 #include <cstdio>
 #include <string>
@@ -37,6 +39,13 @@ TEST(SamplePageWindow, HasItsTitleSizeFrameColourAndFont) {
   EXPECT_EQ(font.Charset(), gdi::SHIFTJIS_CHARSET);
   EXPECT_FALSE(font.Italic() || font.Underline() || font.Strikethrough());
   EXPECT_EQ(form.fntSize, kDesignSize);
+
+  // The icon compiled in: every size there, drawn (not an empty square).
+  const QIcon icon = window->windowIcon();
+  EXPECT_EQ(icon.availableSizes(),
+            QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+  const QImage large = icon.pixmap(QSize(64, 64)).toImage();
+  EXPECT_NE(large.pixel(32, 32), large.pixel(0, 0));
 }
 
 TEST(SamplePageWindow, HasTheEndButton) {

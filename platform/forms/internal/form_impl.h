@@ -60,7 +60,10 @@ struct Form::Impl {
   // with its Click. False if `from` is in no group.
   bool MoveInOptionGroup(QWidget* from, bool forward);
   std::vector<QPointer<QWidget>> tabOrder;  // every control's widget, in tab order
-  QPointer<QWidget> firstFocus;             // the first tab stop
+  // Whether the window's own drawing takes the focus now, as a Tab stop after the controls (a
+  // grid drawn on the window); asked at each Tab.
+  std::function<bool()> drawingTakesFocus;
+  QPointer<QWidget> firstFocus;  // the first tab stop
 };
 
 }  // namespace forms

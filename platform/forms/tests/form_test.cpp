@@ -307,13 +307,15 @@ TEST_F(FormTest, TabEntersAnOptionGroupAtItsSelectedButton) {
   };
   // Frame(1) holds ON and OFF with OFF selected, Frame(2) ON and OFF with ON selected.
   form.ControlNamed("cmdDo", 1).SetFocus();
-  EXPECT_EQ(tabs(Qt::NoModifier, 5),
-            (QStringList{"optN(0)", "optY(1)", "box", "TBox(1)", "cmdDo(1)"}));
-  EXPECT_EQ(tabs(Qt::ShiftModifier, 5),
-            (QStringList{"TBox(1)", "box", "optY(1)", "optN(0)", "cmdDo(1)"}));
+  // The picture box is a Tab stop too, as on Windows.
+  EXPECT_EQ(tabs(Qt::NoModifier, 6),
+            (QStringList{"pic(1)", "optN(0)", "optY(1)", "box", "TBox(1)", "cmdDo(1)"}));
+  EXPECT_EQ(tabs(Qt::ShiftModifier, 6),
+            (QStringList{"TBox(1)", "box", "optY(1)", "optN(0)", "pic(1)", "cmdDo(1)"}));
 
   // Inside a group the arrows move and select; the next Tab leaves the group, and coming back
   // lands on the new choice.
+  PressKey(Qt::Key_Tab);
   PressKey(Qt::Key_Tab);
   PressKey(Qt::Key_Left);
   EXPECT_EQ(FocusedName(), "optY(0)");
@@ -324,7 +326,7 @@ TEST_F(FormTest, TabEntersAnOptionGroupAtItsSelectedButton) {
   // With no button selected, the group's first one is its stop.
   form.Get<forms::OptionButton>("optY", 0).SetValue(false);
   form.ControlNamed("cmdDo", 1).SetFocus();
-  EXPECT_EQ(tabs(Qt::NoModifier, 2), (QStringList{"optY(0)", "optY(1)"}));
+  EXPECT_EQ(tabs(Qt::NoModifier, 3), (QStringList{"pic(1)", "optY(0)", "optY(1)"}));
 }
 
 // The arrows go round an option group as Windows' dialog manager does: every arrow moves to the

@@ -33,11 +33,6 @@ std::vector<Glyph> GlyphsForBytes(const Realization& font, const uint8_t* bytes,
 // Characters as TextOutW reads them: a text face draws each character, a symbol face first
 // turns the text into bytes through the system code page.
 std::vector<Glyph> GlyphsForText(const Realization& font, std::u32string_view text);
-// The characters a text face shows for `text` once it has been through the system code page,
-// as the forms runtime's Print sends it: turned into bytes by the code page's best fit (U+F020-
-// U+F0FF count as their low byte) and read back by the same code page. Under 932 Japanese text
-// comes back as it went; under 1252 it comes back as "?". NUL stays NUL.
-std::u32string ThroughSystemCodePage(std::u32string_view text);
 
 int RunWidth(std::span<const Glyph> glyphs);
 

@@ -2,9 +2,11 @@
 // script of its own (fontTools), at the whole-pixel em GDI scales a face to.
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -12,6 +14,7 @@
 
 #include "gdi_fixture.h"
 #include "platform/codepage/codepage.h"
+#include "platform/gdi/internal/face_mapper.h"
 
 namespace {
 
@@ -24,20 +27,31 @@ struct FileFigures {
   std::map<char32_t, int> advances;
 };
 
-// Runs the script on the stand-in's file for every character of code page 1252's 0x20-0xFF.
-FileFigures FiguresFromFile(const std::string& family, gdi::LONG lfHeight) {
-  QStringList arguments{WHOLE_EM_SCRIPT, QString::fromStdString(family), QString::number(lfHeight)};
-  for (int byte = 0x20; byte <= 0xFF; ++byte) {
-    const uint8_t code = uint8_t(byte);
-    const char32_t character = codepage::BytesToUnicode(1252, &code, 1).front();
-    arguments << QString::number(uint32_t(character), 16);
-  }
-  QProcess script;
-  script.start(FONTTOOLS_PYTHON, arguments);
-  EXPECT_TRUE(script.waitForFinished(60000)) << script.errorString().toStdString();
-  EXPECT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+// Runs one of the fontTools scripts beside this test; false if it failed.
+bool RunScript(const char* script, const QStringList& arguments, QByteArray* output = nullptr) {
+  QProcess process;
+  process.start(FONTTOOLS_PYTHON, QStringList{script} + arguments);
+  EXPECT_TRUE(process.waitForFinished(60000)) << process.errorString().toStdString();
+  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  if (output != nullptr) *output = process.readAllStandardOutput();
+  return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+char32_t WesternCharacter(int byte) {
+  const uint8_t code = uint8_t(byte);
+  return codepage::BytesToUnicode(1252, &code, 1).front();
+}
+
+// Runs the script on a face (a family fontconfig knows, or a font file) for every character of
+// code page 1252's 0x20-0xFF.
+FileFigures FiguresFromFile(const std::string& face, gdi::LONG lfHeight) {
+  QStringList arguments{QString::fromStdString(face), QString::number(lfHeight)};
+  for (int byte = 0x20; byte <= 0xFF; ++byte)
+    arguments << QString::number(uint32_t(WesternCharacter(byte)), 16);
+  QByteArray output;
+  RunScript(WHOLE_EM_SCRIPT, arguments, &output);
   FileFigures figures;
-  for (const QString& line : QString::fromUtf8(script.readAllStandardOutput()).split('\n')) {
+  for (const QString& line : QString::fromUtf8(output).split('\n')) {
     const QStringList fields = line.split(' ');
     if (fields.size() == 2 && fields[0] == "em") figures.em = fields[1].toInt();
     if (fields.size() == 2 && fields[0] == "ascent") figures.ascent = fields[1].toInt();
@@ -76,15 +90,45 @@ TEST_F(WholePixelEm, CellAndAdvancesAreTheFilesAtTheWholeEm) {
     // em moves two advances in five.
     int differing = 0;
     for (int byte = 0x20; byte <= 0xFF; ++byte) {
-      const uint8_t code = uint8_t(byte);
-      const char32_t character = codepage::BytesToUnicode(1252, &code, 1).front();
-      const auto found = file.advances.find(character);
+      const auto found = file.advances.find(WesternCharacter(byte));
       if (found == file.advances.end()) continue;
-      const int advance = Width(std::string(1, char(code)));
+      const int advance = Width(std::string(1, char(byte)));
       EXPECT_LE(std::abs(advance - found->second), 1) << "byte " << byte;
       if (advance != found->second) ++differing;
     }
     EXPECT_LE(differing, int(file.advances.size()) / 20);
+  }
+}
+
+// A face with an hdmx record: at that record's size every advance is the record's (widths three
+// pixels wider than any hinter would make them), at any other size the hinted one.
+TEST_F(WholePixelEm, AFontsHdmxRecordGivesTheAdvancesAtItsSize) {
+  constexpr int kRecordEm = 21;
+  QTemporaryDir directory;
+  const QString path = directory.filePath("hdmx-test.ttf");
+  ASSERT_TRUE(RunScript(HDMX_FONT_SCRIPT, {"Liberation Sans", path, "Codepage Hdmx Test",
+                                           QString::number(kRecordEm)}));
+  ASSERT_GE(QFontDatabase::addApplicationFont(path), 0);
+  gdi::internal::ForgetInstalledFamilies();
+  for (const gdi::LONG lfHeight : {-kRecordEm, -16}) {
+    SCOPED_TRACE(lfHeight);
+    const FileFigures file = FiguresFromFile(path.toStdString(), lfHeight);
+    const FileFigures standIn = FiguresFromFile("Liberation Sans", lfHeight);
+    ASSERT_GT(file.advances.size(), 180u);
+    Use(Record("Codepage Hdmx Test", lfHeight));
+    int fromRecord = 0;
+    for (int byte = 0x20; byte <= 0xFF; ++byte) {
+      const auto found = file.advances.find(WesternCharacter(byte));
+      if (found == file.advances.end()) continue;
+      const int advance = Width(std::string(1, char(byte)));
+      if (lfHeight == -kRecordEm) {
+        EXPECT_EQ(advance, found->second) << "byte " << byte;
+      } else {
+        EXPECT_LE(std::abs(advance - standIn.advances.at(found->first)), 1) << "byte " << byte;
+      }
+      fromRecord += advance == standIn.advances.at(found->first) + 3;
+    }
+    EXPECT_EQ(fromRecord > 0, lfHeight == -kRecordEm);
   }
 }
 

@@ -129,3 +129,21 @@ TEST_F(SurfaceRecordTest, AMegabyteOfTextKeepsWhatFits) {
 }
 
 }  // namespace
+
+// Under code page 1252 Japanese text prints as "?": the tooltip, the copy and the picture agree
+// on what is shown.
+TEST(SurfaceUnderWesternCodePage, JapaneseTextReadsAsWhatIsDrawn) {
+  codepage::SystemCodePageScope western(1252);
+  forms::Surface surface(200, 60);
+  surface.SetScaleMode(forms::ScaleMode::kPixels);
+  surface.SetFontName("ＭＳ Ｐゴシック");
+  surface.SetFontSize(12);
+  surface.Print("大");
+  const forms::internal::SurfaceReading reading = ReadingOf(surface);
+  ASSERT_EQ(reading.glyphs.size(), 1u);
+  EXPECT_EQ(forms::internal::TextOf(reading), "?");
+  const QStringList lines = forms::internal::TooltipAt(surface, QPoint(3, 8));
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_EQ(lines[0], "0x3F");
+  EXPECT_TRUE(lines[1].startsWith("U+003F ?")) << lines[1].toStdString();
+}

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """A face's cell and advances at a whole-pixel em, read from its font file with fontTools.
 
-usage: whole_em_figures.py FAMILY LFHEIGHT CODEPOINT...
+usage: whole_em_figures.py FAMILY|FILE LFHEIGHT CODEPOINT...
 
-The file is the one fontconfig gives for FAMILY. LFHEIGHT < 0 is the em in pixels; > 0 is a
+The file is FILE, or the one fontconfig gives for FAMILY. LFHEIGHT < 0 is the em in pixels; > 0 is a
 cell height, met by the largest whole em whose cell (ascent and descent each rounded, a half
 pixel going to the ascent) does not exceed it. Prints "em N", "ascent N", "descent N", then
 "advance CODEPOINT N" for each code point the face's character map has: the hdmx record at that
@@ -13,6 +13,7 @@ This reads the font tables itself, apart from the code under test, so that the t
 against each other.
 """
 import math
+import os
 import subprocess
 import sys
 
@@ -20,6 +21,8 @@ from fontTools.ttLib import TTFont
 
 
 def font_file(family):
+    if os.path.isfile(family):
+        return family
     return subprocess.check_output(["fc-match", "-f", "%{file}", family], text=True)
 
 
