@@ -4,6 +4,17 @@
 # and the tests as "NAME/Form1.h".
 function(codepage_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;TESTS;LIBS" ${ARGN})
+  if(WIN32)
+    # A GUI program of the Windows subsystem (no console window); its tests are the Windows
+    # window tests (tests/windows).
+    add_library(${name}_form STATIC ${ARG_SOURCES})
+    codepage_public_headers(${name}_form Form1.h)
+    target_link_libraries(${name}_form PUBLIC platform_forms ${ARG_LIBS})
+    add_executable(${name} WIN32 main.cpp)
+    target_link_libraries(${name} PRIVATE ${name}_form platform_app)
+    install(TARGETS ${name} RUNTIME DESTINATION .)
+    return()
+  endif()
   add_library(${name}_form STATIC ${ARG_SOURCES})
   codepage_public_headers(${name}_form Form1.h)
   target_link_libraries(${name}_form PUBLIC platform_forms ${ARG_LIBS})
@@ -23,13 +34,14 @@ function(codepage_program name)
 
   # Compiled in: the window icon (with the form, so its tests see it too) and, in the program
   # alone, its desktop entry, which names the program for --help and for the desktop. The icon
-  # goes in as PNGs rendered from its SVG at build time: reading an SVG at start would load
-  # Qt's SVG module and icon plugin and parse the drawing before the window could appear.
+  # goes in as the pixels of each size, rendered from its SVG at build time and stored
+  # uncompressed: reading an SVG at start would load Qt's SVG module and icon plugin and parse
+  # the drawing before the window could appear, and even PNGs cost a decode per size.
   set(svg ${PROJECT_SOURCE_DIR}/icons/${name}.svg)
   set(icon_dir ${CMAKE_CURRENT_BINARY_DIR}/window_icon)
   set(icon_pngs)
   foreach(size 16 24 32 48 64)
-    set(png ${icon_dir}/${name}/${size}.png)
+    set(png ${icon_dir}/${name}/${size}.argb)
     add_custom_command(
       OUTPUT ${png}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}/${name}
@@ -41,6 +53,7 @@ function(codepage_program name)
   endforeach()
   qt_add_resources(${name}_form ${name}_icon
                    PREFIX /codepage-demos/icons
+                   OPTIONS --no-compress
                    BASE ${icon_dir}
                    FILES ${icon_pngs})
   set(packaging ${PROJECT_SOURCE_DIR}/packaging)

@@ -59,9 +59,12 @@ void DrawAndMeasure(gdi::HDC dc, const Input& in) {
 
   gdi::SIZE extent;
   gdi::GetTextExtentPoint32A(dc, bytes, length, &extent);
-  // The same bytes as Unicode text, valid UTF-8 or not, as the forms runtime's Print hands it.
+  // The same bytes as Unicode text, valid UTF-8 or not, as TextOutW and as the forms runtime's
+  // Print (through the system code page) hand it.
   gdi::TextOutU8(dc, in.x, in.y, in.text);
   gdi::GetTextExtentPointU8(dc, in.text, &extent);
+  gdi::PrintTextU8(dc, in.x, in.y, in.text);
+  gdi::GetPrintTextExtentU8(dc, in.text, &extent);
 }
 
 }  // namespace

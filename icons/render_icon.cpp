@@ -1,5 +1,12 @@
 // Renders one of our SVG icons to a square PNG at a given size, on a transparent ground.
 // Usage: render_icon INPUT.svg SIZE OUTPUT.png
+//        render_icon INPUT.svg SIZE OUTPUT.argb
+// An output named .argb gets the pixels themselves, as a program would have them after reading
+// the PNG (32-bit ARGB, not premultiplied, in the build machine's byte order, row after row):
+// a window icon compiled in so is shown without decoding anything at start.
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -32,6 +39,23 @@ int main(int argc, char** argv) {
   QPainter painter(&image);
   renderer.render(&painter);
   painter.end();
-  if (!image.save(QString::fromLocal8Bit(argv[3]), "PNG")) return Fail("cannot write", argv[3]);
+  const QString output = QString::fromLocal8Bit(argv[3]);
+  if (!output.endsWith(QStringLiteral(".argb"))) {
+    if (!image.save(output, "PNG")) return Fail("cannot write", argv[3]);
+    return 0;
+  }
+  // Through PNG and back, so the pixels are those a reader of the PNG gets, to the bit.
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) return Fail("cannot encode", argv[3]);
+  const QImage read = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32);
+  QFile file(output);
+  if (!file.open(QIODevice::WriteOnly)) return Fail("cannot write", argv[3]);
+  for (int y = 0; y < read.height(); ++y) {
+    const auto* row = reinterpret_cast<const char*>(read.constScanLine(y));
+    file.write(row, qint64(read.width()) * 4);
+  }
+  if (!file.flush()) return Fail("cannot write", argv[3]);
   return 0;
 }

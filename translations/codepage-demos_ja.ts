@@ -144,7 +144,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>%1 names no installed platform; the installed platforms are: %2</source>
-        <translation>%1 はインストールされていないプラットフォームです。インストールされているプラットフォーム: %2</translation>
+        <translation>%1 が指定するプラットフォームはインストールされていません。インストールされているプラットフォーム: %2</translation>
     </message>
 </context>
 <context>
@@ -267,6 +267,89 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>GlyphInspector</name>
+    <message>
+        <source>a stand-in: %1 %2 has no Unicode character, so %3 is drawn for it, from %4</source>
+        <translation>代わりの文字: %1 の %2 には Unicode の文字がないため、代わりに %3 を %4 で描画しています</translation>
+    </message>
+    <message>
+        <source>%1 has nothing at %2: a box is drawn</source>
+        <translation>%1 の %2 には何もないため、四角を描画しています</translation>
+    </message>
+    <message>
+        <source>a stand-in: %1 is not installed, so %2 is drawn as the character it stands for, from %3</source>
+        <translation>代わりの文字: %1 がインストールされていないため、%2 はそれが表す文字として %3 で描画しています</translation>
+    </message>
+    <message>
+        <source>category: %1</source>
+        <translation>一般カテゴリ: %1</translation>
+    </message>
+    <message>
+        <source>block: %1</source>
+        <translation>ブロック: %1</translation>
+    </message>
+    <message>
+        <source>Inspect glyph</source>
+        <translation>グリフを調べる</translation>
+    </message>
+    <message>
+        <source>Enlarged glyph</source>
+        <translation>拡大したグリフ</translation>
+    </message>
+    <message>
+        <source>&amp;Bytes:</source>
+        <translation>バイト(&amp;B):</translation>
+    </message>
+    <message>
+        <source>Copy &amp;character</source>
+        <translation>文字をコピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy b&amp;ytes</source>
+        <translation>バイトをコピー(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;entity text</source>
+        <translation>実体参照形式をコピー(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Copy HTML &amp;name</source>
+        <translation>HTML の名前をコピー(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Copy HTML n&amp;umber</source>
+        <translation>HTML の番号をコピー(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>code: %1</source>
+        <translation>コード: %1</translation>
+    </message>
+    <message>
+        <source>UTF-8: %1, UTF-16: %2</source>
+        <translation>UTF-8: %1、UTF-16: %2</translation>
+    </message>
+    <message>
+        <source>entity text: %1</source>
+        <translation>実体参照形式: %1</translation>
+    </message>
+    <message>
+        <source>none in this program</source>
+        <translation>このプログラムにはありません</translation>
+    </message>
+    <message>
+        <source>HTML: %1</source>
+        <translation>HTML: %1</translation>
+    </message>
+    <message>
+        <source>Type up to 32 bytes in hexadecimal, separated by spaces: 82 A0</source>
+        <translation>16 進数のバイトを空白で区切って 32 個まで入力してください: 82 A0</translation>
+    </message>
+</context>
+<context>
     <name>MissingFaces</name>
     <message>
         <source>%1: no stand-in face is installed for %2, so their text shows in other faces or as boxes; install the Debian packages %3
@@ -324,6 +407,10 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Copy as HTML</source>
         <translation>HTML 形式でコピー</translation>
+    </message>
+    <message>
+        <source>Inspect glyph…</source>
+        <translation>グリフを調べる…</translation>
     </message>
 </context>
 </TS>

@@ -81,7 +81,7 @@ TEST_F(BytelabGlyphs, TheMenuCopiesTextBytesAndEntityText) {
   const QPoint inside(20, 15);
   const QStringList entries = test_support::ContextMenu(PicWidget(1), inside, "Copy text");
   EXPECT_EQ(entries, QStringList({"Copy text", "Copy bytes as hex", "Copy as entity text",
-                                  "Copy picture", "Copy as HTML"}));
+                                  "Copy picture", "Copy as HTML", "Inspect glyph…"}));
   EXPECT_TRUE(StartsWith(test_support::ClipboardText(), kHexText)) << test_support::ClipboardText();
   test_support::ContextMenu(PicWidget(1), inside, "Copy bytes as hex");
   EXPECT_TRUE(StartsWith(test_support::ClipboardText(), kHexCodes))
@@ -108,6 +108,7 @@ TEST_F(BytelabGlyphs, AnEmptyPictureLeavesTheClipboardAlone) {
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(menu, nullptr);
   for (QAction* action : menu->actions()) {
+    if (action->isSeparator()) continue;
     EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
     action->trigger();
   }
@@ -121,7 +122,7 @@ TEST_F(BytelabGlyphs, BothMenusSpeakJapaneseInAJapaneseLocale) {
   const test_support::TranslationScope inJapanese("ja_JP");
   EXPECT_EQ(test_support::ContextMenu(PicWidget(2), QPoint(20, 15)),
             QStringList({"テキストをコピー", "バイトを 16 進数でコピー", "実体参照形式でコピー",
-                         "画像をコピー", "HTML 形式でコピー"}));
+                         "画像をコピー", "HTML 形式でコピー", "グリフを調べる…"}));
   auto* box = qobject_cast<QPlainTextEdit*>(Widget("TBox(1)"));
   ASSERT_NE(box, nullptr);
   const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
@@ -165,6 +166,24 @@ TEST_F(BytelabGlyphs, ScreenReadersGetNamesAndThePicturesText) {
       picture->textInterface()->text(0, picture->textInterface()->characterCount());
   EXPECT_TRUE(StartsWith(text.toStdString(), kHexText)) << text.toStdString();
   EXPECT_EQ(picture->text(QAccessible::Value), text);
+
+  // Each character is where its glyph is, and the point of a glyph gives its character back.
+  QAccessibleTextInterface* reader = picture->textInterface();
+  const QRect inverted = reader->characterRect(1);  // the ¡
+  const QRect onScreen(PicWidget(1)->mapToGlobal(QPoint(0, 0)), PicWidget(1)->size());
+  EXPECT_TRUE(onScreen.contains(inverted)) << "inside the picture box";
+  EXPECT_GT(inverted.width(), 0);
+  EXPECT_EQ(reader->characterRect(2).left(), inverted.right() + 1) << "the next glyph follows";
+  EXPECT_EQ(reader->offsetAtPoint(inverted.center()), 1);
+  int start = -1, end = -1;
+  EXPECT_TRUE(reader->attributes(1, &start, &end)
+                  .contains("font-family:" +
+                            QString::fromStdString(test_support::FamilyFor(kSansSerif, 0))));
+  EXPECT_EQ(start, 0) << "one run of one font";
+  EXPECT_EQ(end, reader->characterCount());
+  Click("optY(0)");
+  Show(1);
+  EXPECT_TRUE(reader->attributes(1, &start, &end).contains("font-weight:700"));
 }
 
 }  // namespace

@@ -55,11 +55,12 @@ TEST_F(BytelabWindow, CaptionsAndFramesAreThoseOfTheWindow) {
 }
 
 // The font list comes first in the tab order, then each half top to bottom, then the styles
-// (picture boxes take no focus).
+// (each picture box after its button, as a picture box is a Tab stop on Windows).
 TEST_F(BytelabWindow, TabGoesFromTheFontListThroughBothHalvesAndTheStyles) {
   test_support::ExpectTabStops(
-      *form_, {"box", "TBox(1)", "cmdDo(1)", "TBox(2)", "cmdDo(2)", "optY(0)", "optN(0)", "optY(1)",
-               "optN(1)", "optY(2)", "optN(2)", "optY(3)", "optN(3)", "cmdEnd"});
+      *form_,
+      {"box", "TBox(1)", "cmdDo(1)", "pic(1)", "TBox(2)", "cmdDo(2)", "pic(2)", "optY(0)",
+       "optN(0)", "optY(1)", "optN(1)", "optY(2)", "optN(2)", "optY(3)", "optN(3)", "cmdEnd"});
 }
 
 TEST_F(BytelabWindow, WindowHasItsTitleClientSizeBorderAndColours) {

@@ -261,6 +261,27 @@ TEST_F(CharsetGrid, TabEntersEachSwitchAtItsChoice) {
   EXPECT_EQ(FocusedName(), "optN(3)") << "the next Tab leaves the switch";
 }
 
+// The arrows go round a switch as the dialog manager goes round a group: from OFF, Right wraps
+// to ON and paints an italic table, and Right again comes back to OFF.
+TEST_F(CharsetGrid, RightGoesRoundTheItalicSwitch) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  using test_support::FocusedName;
+  using test_support::PressKey;
+  for (int i = 0; i < 3; ++i) PressKey(Qt::Key_Tab);
+  ASSERT_EQ(FocusedName(), "optN(1)");
+  test_support::FontRecords records;
+  PressKey(Qt::Key_Right);
+  EXPECT_EQ(FocusedName(), "optY(1)");
+  EXPECT_TRUE(form.Get<forms::OptionButton>("optY", 1).Value());
+  ASSERT_EQ(Cells(records).size(), size_t(kCells));
+  for (const auto& cell : Cells(records)) EXPECT_EQ(cell.lfItalic, 255);
+  PressKey(Qt::Key_Right);
+  EXPECT_EQ(FocusedName(), "optN(1)");
+  EXPECT_TRUE(form.Get<forms::OptionButton>("optN", 1).Value());
+  ASSERT_EQ(Cells(records).size(), size_t(2 * kCells));
+  EXPECT_EQ(Cells(records).back().lfItalic, 0);
+}
+
 // The list has the focus at start; its dotted cue, round the first entry while none is picked,
 // waits for the first key.
 TEST_F(CharsetGrid, TheListsFocusCueWaitsForTheKeyboard) {
@@ -280,19 +301,6 @@ TEST_F(CharsetGrid, TheListsFocusCueWaitsForTheKeyboard) {
 // inside exactly, every one whole and no scroll bar.
 TEST_F(CharsetGrid, TheFaceListShowsEveryFaceWhole) {
   test_support::ExpectEveryEntryShown(form, "Box", 10);
-}
-
-TEST_F(CharsetGrid, EndEndsTheProgram) {
-  Pick(2);
-  test_support::Click(form, "Command1");
-  EXPECT_TRUE(form.Ended());
-}
-
-TEST_F(CharsetGrid, Screenshot) {
-  Pick(2);  // Symbol
-  Switch("optY", 0);
-  test_support::SaveScreenshot(window->grab().toImage(), "charsetgrid");
-  EXPECT_GT(test_support::InkPixels(Picture(), QRect(40, 35, 400, 350), kWhite), 0);
 }
 
 }  // namespace

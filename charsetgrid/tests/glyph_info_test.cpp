@@ -121,8 +121,8 @@ TEST_F(CharsetGridGlyphs, TheMenuCopiesTheTableRowByRow) {
   Pick(kArialRow);
   const QPoint onGrid(100, 100);
   const QStringList entries = test_support::ContextMenu(window, onGrid, "Copy text");
-  EXPECT_EQ(entries,
-            QStringList({"Copy text", "Copy bytes as hex", "Copy picture", "Copy as HTML"}))
+  EXPECT_EQ(entries, QStringList({"Copy text", "Copy bytes as hex", "Copy picture", "Copy as HTML",
+                                  "Inspect glyph…"}))
       << "no entity table in this program";
   const QStringList rows = QString::fromStdString(test_support::ClipboardText()).split('\n');
   ASSERT_EQ(rows.size(), 15);
@@ -206,6 +206,7 @@ TEST_F(CharsetGridGlyphs, TooltipAndMenuSpeakJapaneseInAJapaneseLocale) {
   {
     const test_support::TranslationScope inJapanese("ja_JP");
     japanese = AtCell(0xE9);
+    test_support::SaveScreenshot(test_support::WindowWithTooltip(window), "charsetgrid-tooltip-ja");
     QApplication::clipboard()->clear();
     entries = test_support::ContextMenu(window, onGrid, "テキストをコピー");
   }
@@ -219,7 +220,7 @@ TEST_F(CharsetGridGlyphs, TooltipAndMenuSpeakJapaneseInAJapaneseLocale) {
       "システムのコードページ (932) を通して出力すると: なし (0xE9 は先行バイト、2 バイト文字の "
       "1 バイト目)");
   EXPECT_EQ(entries, QStringList({"テキストをコピー", "バイトを 16 進数でコピー", "画像をコピー",
-                                  "HTML 形式でコピー"}));
+                                  "HTML 形式でコピー", "グリフを調べる…"}));
   EXPECT_EQ(test_support::ClipboardText(), copiedInEnglish);
   EXPECT_EQ(AtCell(0xE9), english);
 

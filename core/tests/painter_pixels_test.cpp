@@ -200,7 +200,10 @@ TEST_F(PainterPixelTest, InkStaysInsideTheCellBox) {
           .DrawBytes(*surface, x, y, c.bytes.data(), int32_t(c.bytes.size()),
                      core::Paint::kMeasureOnly);
     }();
-    EXPECT_EQ(extent.height, kCellHeight);
+    // A cell height is met by the largest whole em whose cell fits, which may fall a pixel or
+    // two short of it (Courier New's stand-in has a cell of 31 at the em that fits in 32).
+    EXPECT_LE(extent.height, kCellHeight);
+    EXPECT_GE(extent.height, kCellHeight - 2);
     const QRect ink =
         InkBounds(Painted(core_test::kWingdingsInSymbolCharset, c.face, c.bytes, x, y), blank);
     EXPECT_FALSE(ink.isEmpty());
@@ -296,15 +299,17 @@ TEST_F(PainterPixelTest, EntityTextBeyondTheBufferIsCutAtOneThousandBytes) {
 
 TEST_F(PainterPixelTest, SurfaceFontFormDrawsWhatTheSurfacePrints) {
   // The surface's own output and the painter's surface-font form share the device context's
-  // font, so a byte and the character it stands for in that font come out alike.
-  const codepage::SystemCodePageScope system(932);
+  // font, so a byte and the character it stands for in that font come out alike. Print goes
+  // through the system code page, so é is printed on a Western system (932 would write "e").
   const struct {
     const char* face;
     uint8_t byte;
     const char* printed;
-  } cases[] = {{"Times New Roman", 0xE9, "\xC3\xA9"}, {"Wingdings", 0x4A, "J"}};
+    int codePage;
+  } cases[] = {{"Times New Roman", 0xE9, "\xC3\xA9", 1252}, {"Wingdings", 0x4A, "J", 932}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.face);
+    const codepage::SystemCodePageScope system(c.codePage);
     auto printedSurface = NewSurface(c.face);
     printedSurface->SetScaleMode(forms::ScaleMode::kPixels);
     printedSurface->Print(c.printed);

@@ -17,7 +17,8 @@
 #include "platform/app/internal/translations.h"
 #include "platform/fonts/font_setup.h"
 #include "platform/fonts/internal/stand_ins.h"
-#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/conversions.h"
+#include "platform/forms/internal/form_impl.h"
 #include "platform/inspect/inspection.h"
 
 namespace forms {

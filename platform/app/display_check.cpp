@@ -175,7 +175,7 @@ struct Servers {
 struct Problem {
   QString text;          // empty when there is none
   bool refused = false;  // a server answered and refused the connection
-  bool empty() const { return text.isEmpty(); }
+  bool None() const { return text.isEmpty(); }
 };
 
 // Why the X server cannot be used, or nothing when it can.
@@ -244,7 +244,7 @@ DisplayChoice NamedPlatform(const QString& source, const QString& named, const S
     if (NeedsNoServer(name)) return {};  // offscreen, minimal, vnc ...: the toolkit's own
     const Problem problem =
         name == QLatin1String("xcb") ? XProblem(servers) : WaylandProblem(servers);
-    if (problem.empty()) return {};
+    if (problem.None()) return {};
     problems << problem.text;
     refused = refused || problem.refused;
   }
@@ -283,7 +283,7 @@ DisplayChoice ChooseDisplay(const DisplayRequest& request, const QString& comman
   // Nothing named: the X server first (a Wayland desktop runs one for X programs too), then a
   // Wayland compositor. The choice is handed to the toolkit, so it does not guess again.
   const Problem x = XProblem(servers);
-  if (x.empty()) return {QStringLiteral("xcb"), {}};
+  if (x.None()) return {QStringLiteral("xcb"), {}};
   const QString& xProblem = x.text;
   if (servers.wayland.isEmpty()) {
     const QString why =
@@ -298,7 +298,7 @@ DisplayChoice ChooseDisplay(const DisplayRequest& request, const QString& comman
                 Advice(command, x.refused)};
   }
   const Problem wayland = WaylandProblem(servers);
-  if (wayland.empty()) return {QStringLiteral("wayland"), {}};
+  if (wayland.None()) return {QStringLiteral("wayland"), {}};
   return {
       {},
       QCoreApplication::translate("DisplayCheck", "no display to show the window on: %1, and %2")

@@ -16,6 +16,15 @@
 
 namespace codepage {
 
+// The character sets of font records (lfCharSet), by their Windows numbers, kept here once: the
+// code pages below are chosen by them, the drawing layer names them (ANSI_CHARSET, ...) and the
+// face table says which ones each face serves.
+inline constexpr uint8_t kAnsiCharset = 0;
+inline constexpr uint8_t kDefaultCharset = 1;  // the system's
+inline constexpr uint8_t kSymbolCharset = 2;
+inline constexpr uint8_t kShiftJisCharset = 128;
+inline constexpr uint8_t kChineseBig5Charset = 136;
+
 // Code page used for a font's character set: 0 -> 1252, 128 -> 932, 136 -> 950. The symbol
 // character set (2) has no code page: its bytes are the font's own codes; it gives kSymbol.
 // DEFAULT_CHARSET (1) gives the system's; every other charset is read as Western (1252).
@@ -57,6 +66,14 @@ std::u32string BytesToUnicode(int codePage, const uint8_t* bytes, size_t count);
 // that is no character. For kSymbol, U+0000-U+00FF and U+F000-U+F0FF give their low byte and
 // anything else "?".
 std::string UnicodeToBytes(int codePage, std::u32string_view text);
+
+// The bytes the forms runtime's Print sends for `text`: the system code page's best fit, with
+// U+F020-U+F0FF, the private-use images of the symbol codes, counting as their low byte. NUL
+// gives byte 0, and nothing else does.
+std::string PrintBytesOf(std::u32string_view text);
+// What those bytes are for a text face: the same code page reads them back, so under 932
+// Japanese text comes back as it went and under 1252 as "?" for each character.
+std::u32string ThroughSystemCodePage(std::u32string_view text);
 
 // The code of one character in a code page: a single byte 0-255, or lead*256+trail for a
 // double-byte character (so 0x8140 and above), best fit included, as UnicodeToBytes. A value

@@ -35,12 +35,11 @@ struct CharsetCodePage {
 // (Greek, Cyrillic, Korean, ...) are used by none of the programs; they read as Western, as
 // the font mapper draws them.
 constexpr CharsetCodePage kCharsetCodePages[] = {
-    {0, 1252},
-    {2, kSymbol},
-    {128, 932},
-    {136, 950},
+    {kAnsiCharset, 1252},
+    {kSymbolCharset, kSymbol},
+    {kShiftJisCharset, 932},
+    {kChineseBig5Charset, 950},
 };
-constexpr uint8_t kDefaultCharset = 1;  // the system's
 
 }  // namespace
 
@@ -96,6 +95,26 @@ std::string UnicodeToBytes(int codePage, std::u32string_view text) {
     bytes += char(code & 0xFF);
   }
   return bytes;
+}
+
+std::string PrintBytesOf(std::u32string_view text) {
+  const int codePage = SystemCodePage();
+  std::string bytes;
+  bytes.reserve(text.size());
+  size_t start = 0;  // of the characters not yet converted, in one call for the lot
+  for (size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && (text[i] < 0xF020 || text[i] > 0xF0FF)) continue;
+    bytes += UnicodeToBytes(codePage, text.substr(start, i - start));
+    if (i < text.size()) bytes.push_back(char(text[i] & 0xFF));
+    start = i + 1;
+  }
+  return bytes;
+}
+
+std::u32string ThroughSystemCodePage(std::u32string_view text) {
+  const std::string bytes = PrintBytesOf(text);
+  return BytesToUnicode(SystemCodePage(), reinterpret_cast<const uint8_t*>(bytes.data()),
+                        bytes.size());
 }
 
 uint32_t CodeOfCharacter(int codePage, char32_t character) {

@@ -12,31 +12,31 @@ constexpr RealMeasures kMsGothicMeasures{256, 220, 36};
 
 // clang-format off
 constexpr FaceEntry kFaces[] = {
-  // name                    charsets                        stand-in            symbol table                code stand-in          real measures
-  {"Microsoft Sans Serif",   {kWesternSet, kNoSet},          "Liberation Sans",  {},                         {},                    {}},
-  {"Arial",                  {kWesternSet, kNoSet},          "Liberation Sans",  {},                         {},                    {}},
-  {"Courier New",            {kWesternSet, kNoSet},          "Liberation Mono",  {},                         {},                    {}},
-  {"Times New Roman",        {kWesternSet, kNoSet},          "Liberation Serif", {},                         {},                    {}},
-  {"Verdana",                {kWesternSet, kNoSet},          "DejaVu Sans",      {},                         {},                    {}},
-  {"ＭＳ Ｐゴシック",        {kJapaneseSet, kWesternSet},    "IPAPGothic",       {},                         {},                    kMsGothicMeasures},
-  {"ＭＳ ゴシック",          {kJapaneseSet, kWesternSet},    "IPAGothic",        {},                         {},                    kMsGothicMeasures},
-  {"MS PGothic",             {kJapaneseSet, kWesternSet},    "IPAPGothic",       {},                         {},                    kMsGothicMeasures},
-  {"MS Gothic",              {kJapaneseSet, kWesternSet},    "IPAGothic",        {},                         {},                    kMsGothicMeasures},
+  // name                    charsets                        stand-in            symbol table                code stand-in          real measures      package
+  {"Microsoft Sans Serif",   {kWesternSet, kNoSet},          "Liberation Sans",  {},                         {},                    {},                "fonts-liberation2"},
+  {"Arial",                  {kWesternSet, kNoSet},          "Liberation Sans",  {},                         {},                    {},                "fonts-liberation2"},
+  {"Courier New",            {kWesternSet, kNoSet},          "Liberation Mono",  {},                         {},                    {},                "fonts-liberation2"},
+  {"Times New Roman",        {kWesternSet, kNoSet},          "Liberation Serif", {},                         {},                    {},                "fonts-liberation2"},
+  {"Verdana",                {kWesternSet, kNoSet},          "DejaVu Sans",      {},                         {},                    {},                "fonts-dejavu-core"},
+  {"ＭＳ Ｐゴシック",        {kJapaneseSet, kWesternSet},    "IPAPGothic",       {},                         {},                    kMsGothicMeasures, "fonts-ipafont-gothic"},
+  {"ＭＳ ゴシック",          {kJapaneseSet, kWesternSet},    "IPAGothic",        {},                         {},                    kMsGothicMeasures, "fonts-ipafont-gothic"},
+  {"MS PGothic",             {kJapaneseSet, kWesternSet},    "IPAPGothic",       {},                         {},                    kMsGothicMeasures, "fonts-ipafont-gothic"},
+  {"MS Gothic",              {kJapaneseSet, kWesternSet},    "IPAGothic",        {},                         {},                    kMsGothicMeasures, "fonts-ipafont-gothic"},
   // The usual Japanese and Traditional Chinese system faces the programs do not name: known
   // for their character set, so a program that picks one gets the text it expects.
-  {"ＭＳ 明朝",              {kJapaneseSet, kWesternSet},    {},                 {},                         {},                    {}},
-  {"ＭＳ Ｐ明朝",            {kJapaneseSet, kWesternSet},    {},                 {},                         {},                    {}},
-  {"MS Mincho",              {kJapaneseSet, kWesternSet},    {},                 {},                         {},                    {}},
-  {"MS PMincho",             {kJapaneseSet, kWesternSet},    {},                 {},                         {},                    {}},
-  {"MS UI Gothic",           {kJapaneseSet, kWesternSet},    {},                 {},                         {},                    {}},
-  {"MingLiU",                {kChineseBig5Set, kWesternSet}, "AR PL UMing TW",   {},                         {},                    {}},
-  {"PMingLiU",               {kChineseBig5Set, kWesternSet}, {},                 {},                         {},                    {}},
-  {"新細明體",               {kChineseBig5Set, kWesternSet}, {},                 {},                         {},                    {}},
-  {"Symbol",                 {kSymbolSet, kNoSet},           {},                 SymbolFace::kSymbol,        "Standard Symbols PS", {}},
-  {"Wingdings",              {kSymbolSet, kNoSet},           {},                 SymbolFace::kWingdings,     {},                    {}},
-  {"Wingdings 2",            {kSymbolSet, kNoSet},           {},                 SymbolFace::kWingdings2,    {},                    {}},
-  {"Wingdings 3",            {kSymbolSet, kNoSet},           {},                 SymbolFace::kWingdings3,    {},                    {}},
-  {"Webdings",               {kSymbolSet, kNoSet},           {},                 SymbolFace::kWebdings,      {},                    {}},
+  {"ＭＳ 明朝",              {kJapaneseSet, kWesternSet},    {},                 {},                         {},                    {},                {}},
+  {"ＭＳ Ｐ明朝",            {kJapaneseSet, kWesternSet},    {},                 {},                         {},                    {},                {}},
+  {"MS Mincho",              {kJapaneseSet, kWesternSet},    {},                 {},                         {},                    {},                {}},
+  {"MS PMincho",             {kJapaneseSet, kWesternSet},    {},                 {},                         {},                    {},                {}},
+  {"MS UI Gothic",           {kJapaneseSet, kWesternSet},    {},                 {},                         {},                    {},                {}},
+  {"MingLiU",                {kChineseBig5Set, kWesternSet}, "AR PL UMing TW",   {},                         {},                    {},                "fonts-arphic-uming"},
+  {"PMingLiU",               {kChineseBig5Set, kWesternSet}, {},                 {},                         {},                    {},                {}},
+  {"新細明體",               {kChineseBig5Set, kWesternSet}, {},                 {},                         {},                    {},                {}},
+  {"Symbol",                 {kSymbolSet, kNoSet},           {},                 SymbolFace::kSymbol,        "Standard Symbols PS", {},                "fonts-urw-base35"},
+  {"Wingdings",              {kSymbolSet, kNoSet},           {},                 SymbolFace::kWingdings,     {},                    {},                "fonts-symbola"},
+  {"Wingdings 2",            {kSymbolSet, kNoSet},           {},                 SymbolFace::kWingdings2,    {},                    {},                "fonts-symbola"},
+  {"Wingdings 3",            {kSymbolSet, kNoSet},           {},                 SymbolFace::kWingdings3,    {},                    {},                "fonts-symbola"},
+  {"Webdings",               {kSymbolSet, kNoSet},           {},                 SymbolFace::kWebdings,      {},                    {},                "fonts-symbola"},
 };
 // clang-format on
 

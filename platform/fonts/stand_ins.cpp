@@ -1,7 +1,5 @@
 #include "platform/fonts/internal/stand_ins.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <QCoreApplication>
 #include <QString>
 
@@ -10,50 +8,13 @@
 #include <vector>
 
 #include "platform/fonts/internal/face_table.h"
+#include "platform/fonts/internal/installed_families.h"
 
 namespace fonts::internal {
 
 namespace {
 
-struct FamilyPackage {
-  std::string_view family;
-  std::string_view package;
-};
-
-// The Debian packages of scripts/debian-packages.txt that install the stand-in families.
-constexpr FamilyPackage kPackages[] = {
-    {"Liberation Sans", "fonts-liberation2"},
-    {"Liberation Mono", "fonts-liberation2"},
-    {"Liberation Serif", "fonts-liberation2"},
-    {"DejaVu Sans", "fonts-dejavu-core"},
-    {"IPAPGothic", "fonts-ipafont-gothic"},
-    {"IPAGothic", "fonts-ipafont-gothic"},
-    {"AR PL UMing TW", "fonts-arphic-uming"},
-    {"Standard Symbols PS", "fonts-urw-base35"},
-    {"Symbola", "fonts-symbola"},
-    {"Noto Sans Symbols2", "fonts-noto-core"},
-    {"Noto Sans Symbols", "fonts-noto-core"},
-};
-
-std::string_view PackageOf(std::string_view family) {
-  for (const FamilyPackage& row : kPackages) {
-    if (row.family == family) return row.package;
-  }
-  return {};
-}
-
-bool IsInstalled(std::string_view family) {
-  const std::string name(family);
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
-  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-  FcFontSet* found = FcFontList(nullptr, pattern, objects);
-  const bool installed = found != nullptr && found->nfont > 0;
-  if (found != nullptr) FcFontSetDestroy(found);
-  FcObjectSetDestroy(objects);
-  FcPatternDestroy(pattern);
-  return installed;
-}
+bool IsInstalled(std::string_view family) { return FindInstalled(family) != nullptr; }
 
 // The families that may draw a face in its place, the preferred first: a text face's stand-in;
 // a symbol face's clone keyed by its codes, then the families its table is drawn from.
@@ -86,12 +47,8 @@ std::vector<MissingStandIn> MissingStandIns() {
     const std::vector<std::string_view> standIns = StandInsOf(face);
     if (standIns.empty() || IsInstalled(face.name)) continue;
     bool drawable = false;
-    std::string_view package;
-    for (std::string_view family : standIns) {
-      drawable = drawable || IsInstalled(family);
-      if (package.empty()) package = PackageOf(family);
-    }
-    if (!drawable) AddFace(missing, face.name, package);
+    for (std::string_view family : standIns) drawable = drawable || IsInstalled(family);
+    if (!drawable) AddFace(missing, face.name, face.package);
   }
   return missing;
 }

@@ -1,9 +1,8 @@
 #include "platform/fonts/internal/symbol_tables.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdio>
-#include <sstream>
-#include <string>
+#include <iterator>
 
 #include "platform/fonts/internal/face_table.h"
 
@@ -17,38 +16,15 @@ constexpr char32_t kWingdingsFFStandIn = 0x229E;
 using CodeTable = std::array<char32_t, 256>;
 using AllTables = std::array<CodeTable, kSymbolFaceCount>;
 
-bool ParseHex(const std::string& text, unsigned long limit, unsigned long* value) {
-  if (text.empty() || text.size() > 8) return false;
-  size_t used = 0;
-  try {
-    *value = std::stoul(text, &used, 16);
-  } catch (...) {
-    return false;
-  }
-  return used == text.size() && *value <= limit;
-}
-
-// One line: face <TAB> code <TAB> character. Lines that do not read so are skipped.
-void ReadLine(const std::string& line, AllTables& tables) {
-  if (line.empty() || line[0] == '#') return;
-  std::istringstream fields(line);
-  std::string face, code, character;
-  if (!std::getline(fields, face, '\t') || !std::getline(fields, code, '\t') ||
-      !std::getline(fields, character, '\t'))
-    return;
-  SymbolFace which;
-  unsigned long codeValue = 0, characterValue = 0;
-  if (!SymbolFaceByName(face, &which) || !ParseHex(code, 0xFF, &codeValue) ||
-      !ParseHex(character, 0x10FFFF, &characterValue))
-    return;
-  tables[size_t(which)][codeValue] = char32_t(characterValue);
-}
-
 AllTables LoadTables() {
   AllTables tables{};
-  std::istringstream text(SymbolTableText());
-  std::string line;
-  while (std::getline(text, line)) ReadLine(line, tables);
+  for (int i = 0; i < kGeneratedSymbolTableCount; ++i) {
+    const GeneratedSymbolTable& generated = kGeneratedSymbolTables[i];
+    SymbolFace which;
+    if (!SymbolFaceByName(generated.face, &which)) continue;
+    std::copy(std::begin(generated.codes), std::end(generated.codes),
+              tables[size_t(which)].begin());
+  }
   tables[size_t(SymbolFace::kWingdings)][0xFF] = kWingdingsFFStandIn;
   return tables;
 }

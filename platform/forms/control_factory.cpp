@@ -5,7 +5,12 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/control_factory.h"
+#include "platform/forms/internal/control_impl.h"
+#include "platform/forms/internal/conversions.h"
+#include "platform/forms/internal/font_cell.h"
+#include "platform/forms/internal/form_impl.h"
+#include "platform/forms/internal/insides.h"
 #include "platform/forms/internal/surface_observer.h"
 #include "platform/forms/internal/text_box_widget.h"
 #include "platform/forms/internal/widgets.h"
@@ -138,11 +143,23 @@ std::unique_ptr<Control> MakePicture(std::unique_ptr<Control::Impl> impl, const 
   ApplyFontDesign(box->Font(), design.font);
   auto* area = new PictureArea(*box, parent);
   Insides::Of(*box).widget = area;
+  // A picture box is a Tab stop, as on Windows, and a click gives it the focus too.
+  area->setFocusPolicy(Qt::StrongFocus);
   AnnounceSurface(*area, *box, SurfaceWidget::kPictureBox);
   return box;
 }
 
 }  // namespace
+
+gdi::COLORREF DefaultBackColor(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kTextBox:
+    case ControlKind::kListBox:
+      return SystemColor(gdi::COLOR_WINDOW);
+    default:
+      return SystemColor(gdi::COLOR_BTNFACE);
+  }
+}
 
 std::unique_ptr<Control> ControlFactory::Make(Form& form, const ControlRow& design,
                                               QWidget* parent) {

@@ -9,8 +9,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/fonts/internal/installed_families.h"
 #include "platform/forms/form.h"
-#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/control_impl.h"
+#include "platform/forms/internal/conversions.h"
+#include "platform/forms/internal/font_cell.h"
 #include "platform/forms/internal/surface_observer.h"
 #include "platform/forms/internal/text_box_widget.h"
 #include "platform/forms/internal/widgets.h"
@@ -23,53 +26,6 @@ gdi::COLORREF ResolveColor(gdi::COLORREF color) {
   if (color & 0x80000000u) return gdi::GetSysColor(int(color & 0xFFu)) & 0x00FFFFFFu;
   return color & 0x00FFFFFFu;
 }
-
-namespace internal {
-
-QColor ToQColor(gdi::COLORREF color) { return QColor(gdi::internal::ToQRgb(ResolveColor(color))); }
-
-int PixelsFromTwips(int32_t twips) { return CLng(double(twips) / kTwipsPerPixel); }
-
-int PixelsFromPoints(float points) {
-  // The real runtime refuses sizes above 2160 points; larger requests are drawn at that size.
-  constexpr double kLargestPointSize = 2160;
-  const double pixels = std::round(double(points) * 96 / 72);
-  if (!std::isfinite(pixels) || pixels < 0) return 0;
-  return int(std::min(pixels, kLargestPointSize * 96 / 72));
-}
-
-QString ToQString(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
-QFont ToQFont(const StdFont& font) {
-  QFont qfont(ToQString(font.Name()));
-  qfont.setPixelSize(std::max(1, PixelsFromPoints(font.Size())));  // Qt ignores a size of 0
-  qfont.setWeight(QFont::Weight(std::clamp<int32_t>(font.Weight(), 1, 1000)));
-  qfont.setItalic(font.Italic());
-  qfont.setUnderline(font.Underline());
-  qfont.setStrikeOut(font.Strikethrough());
-  return qfont;
-}
-
-void ApplyFontDesign(StdFont& font, const FontDesign& design) {
-  font.SetName(std::string(design.name));
-  font.SetCharset(design.charset);  // the table's charset stands, whatever the face's own is
-  font.SetSize(design.size);
-  font.SetWeight(design.weight);
-}
-
-gdi::COLORREF DefaultBackColor(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::kTextBox:
-    case ControlKind::kListBox:
-      return SystemColor(gdi::COLOR_WINDOW);
-    default:
-      return SystemColor(gdi::COLOR_BTNFACE);
-  }
-}
-
-}  // namespace internal
 
 void Control::Impl::Place() {
   if (widget == nullptr) return;

@@ -1,12 +1,30 @@
-// The drawing layer's view of a runtime font: the record a surface selects for it, and the text
-// cell that record is realized with.
+#include "platform/forms/internal/font_cell.h"
+
 #include <QImage>
 #include <algorithm>
 
-#include "platform/forms/internal/forms_internal.h"
+#include "platform/fonts/internal/installed_families.h"
+#include "platform/forms/internal/conversions.h"
 #include "platform/gdi/internal/image_dc.h"
 
 namespace forms::internal {
+
+QFont ToQFont(const StdFont& font) {
+  QFont qfont(ToQString(fonts::internal::FamilyToAsk(font.Name())));
+  qfont.setPixelSize(std::max(1, PixelsFromPoints(font.Size())));  // Qt ignores a size of 0
+  qfont.setWeight(QFont::Weight(std::clamp<int32_t>(font.Weight(), 1, 1000)));
+  qfont.setItalic(font.Italic());
+  qfont.setUnderline(font.Underline());
+  qfont.setStrikeOut(font.Strikethrough());
+  return qfont;
+}
+
+void ApplyFontDesign(StdFont& font, const FontDesign& design) {
+  font.SetName(std::string(design.name));
+  font.SetCharset(design.charset);  // the table's charset stands, whatever the face's own is
+  font.SetSize(design.size);
+  font.SetWeight(design.weight);
+}
 
 gdi::LOGFONTA FontRecordOf(const StdFont& font) {
   constexpr gdi::BYTE kOn = 255;

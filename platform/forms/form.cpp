@@ -6,14 +6,20 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
+#include <QResource>
 #include <QScreen>
 #include <algorithm>
 #include <map>
 #include <stdexcept>
 
-#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/control_factory.h"
+#include "platform/forms/internal/control_impl.h"
+#include "platform/forms/internal/conversions.h"
+#include "platform/forms/internal/font_cell.h"
+#include "platform/forms/internal/form_impl.h"
+#include "platform/forms/internal/insides.h"
 #include "platform/forms/internal/surface_observer.h"
 #include "platform/forms/internal/widgets.h"
 
@@ -39,18 +45,21 @@ Qt::WindowFlags FlagsFor(BorderStyle border) {
   return flags;
 }
 
-// The icon as the build rendered it from its drawing: PNGs of a few sizes in a folder named for
-// the icon (":/codepage-demos/icons/samplepage/16.png", ...), read without the SVG module.
+// The icon as the build rendered it from its drawing: the pixels of a few sizes, uncompressed,
+// in a folder named for the icon (":/codepage-demos/icons/samplepage/16.argb", ...). The image
+// is laid over the compiled-in bytes as they stand, so nothing is decoded or copied to read it.
 QIcon LoadIcon(const QString& folder) {
   QIcon icon;
-  const QDir sizes(folder, QStringLiteral("*.png"));
-  for (const QString& png : sizes.entryList(QDir::Files)) {
-    // Named as PNG and read as PNG: left to guess, Qt would load every image plugin it has
-    // (the SVG one among them) to ask whether it reads PNGs better than Qt itself.
-    QImageReader reader(sizes.filePath(png), "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+  const QDir sizes(folder);
+  for (const QString& name : sizes.entryList(QDir::Files)) {
+    bool isSize = false;
+    const int side = QStringView(name).chopped(5).toInt(&isSize);  // "16.argb"
+    const QResource pixels(sizes.filePath(name));
+    if (!isSize || side <= 0 || pixels.compressionAlgorithm() != QResource::NoCompression ||
+        pixels.size() != qint64(side) * side * 4)
+      continue;
+    const QImage image(pixels.data(), side, side, side * 4, QImage::Format_ARGB32);
+    icon.addPixmap(QPixmap::fromImage(image));
   }
   return icon;
 }
@@ -58,7 +67,7 @@ QIcon LoadIcon(const QString& folder) {
 void SetIcon(QWidget& window, std::string_view icon) {
   if (icon.empty()) return;
   // The icons are compiled into the program, beside its other data.
-  const QString folder = QStringLiteral(":/codepage-demos/icons/") + QString::fromUtf8(icon);
+  const QString folder = QStringLiteral(":/codepage-demos/icons/") + internal::ToQString(icon);
   // Each icon is read once per process. The cache is never destroyed: icons must not outlive
   // the toolkit.
   static auto* const loaded = new std::map<QString, QIcon>;
@@ -217,12 +226,15 @@ void Form::Impl::PlaceInContainers(std::span<const ControlRow> rows) {
 }
 
 void Form::Impl::ChainTabOrder(std::span<const ControlRow> rows) {
-  tabStops.clear();
+  tabOrder.clear();
+  QWidget* lastStop = nullptr;
   for (Control* control : TabOrder(controls, rows)) {
-    if (!TakesFocus(*control)) continue;
     QWidget* widget = internal::Insides::Of(*control).widget;
-    if (!tabStops.empty()) QWidget::setTabOrder(tabStops.back(), widget);
-    tabStops.emplace_back(widget);
+    if (widget == nullptr) continue;
+    tabOrder.emplace_back(widget);
+    if (!TakesFocus(*control)) continue;
+    if (lastStop != nullptr) QWidget::setTabOrder(lastStop, widget);
+    lastStop = widget;
   }
   firstFocus = NextTabStop(nullptr, true);
 }
@@ -245,29 +257,60 @@ bool IsGroupStop(const QWidget* widget, QButtonGroup* group,
   return false;
 }
 
+bool IsTabStop(const QWidget* widget, const QWidget& window) {
+  return widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+         widget->isVisibleTo(&window);
+}
+
 }  // namespace
 
-QWidget* Form::Impl::NextTabStop(QWidget* from, bool forward) const {
-  const int count = int(tabStops.size());
-  int at = -1;
-  for (QWidget* widget = from; widget != nullptr && at < 0; widget = widget->parentWidget()) {
-    const auto found = std::find(tabStops.begin(), tabStops.end(), widget);
-    if (found != tabStops.end()) at = int(found - tabStops.begin());
+int Form::Impl::PlaceInTabOrder(const QWidget* from) const {
+  for (const QWidget* widget = from; widget != nullptr; widget = widget->parentWidget()) {
+    const auto found = std::find(tabOrder.begin(), tabOrder.end(), widget);
+    if (found != tabOrder.end()) return int(found - tabOrder.begin());
   }
-  QButtonGroup* leaving = at >= 0 ? OptionGroupOf(tabStops[size_t(at)]) : nullptr;
+  return -1;
+}
+
+QWidget* Form::Impl::NextTabStop(QWidget* from, bool forward) const {
+  const int count = int(tabOrder.size());
+  const int at = PlaceInTabOrder(from);
+  QButtonGroup* leaving = at >= 0 ? OptionGroupOf(tabOrder[size_t(at)]) : nullptr;
   for (int step = 1; step <= count; ++step) {
     const int index = at < 0 ? (forward ? step - 1 : count - step)
                              : ((at + (forward ? step : -step)) % count + count) % count;
-    QWidget* candidate = tabStops[size_t(index)];
-    if (candidate == nullptr || !candidate->isEnabled() || !candidate->isVisibleTo(window.get())) {
+    QWidget* candidate = tabOrder[size_t(index)];
+    if (candidate != nullptr && candidate == window.get()) {
+      if (drawingTakesFocus && drawingTakesFocus()) return candidate;
       continue;
     }
+    if (!IsTabStop(candidate, *window)) continue;
     if (QButtonGroup* group = OptionGroupOf(candidate)) {
-      if (group == leaving || !IsGroupStop(candidate, group, tabStops)) continue;
+      if (group == leaving || !IsGroupStop(candidate, group, tabOrder)) continue;
     }
     return candidate;
   }
   return nullptr;
+}
+
+bool Form::Impl::MoveInOptionGroup(QWidget* from, bool forward) {
+  QButtonGroup* group = OptionGroupOf(from);
+  if (group == nullptr) return false;
+  std::vector<QAbstractButton*> buttons;
+  for (const QPointer<QWidget>& widget : tabOrder) {
+    auto* button = qobject_cast<QAbstractButton*>(widget.data());
+    if (button != nullptr && button->group() == group &&
+        (button == from || (button->isEnabled() && button->isVisibleTo(window.get()))))
+      buttons.push_back(button);
+  }
+  const auto found = std::find(buttons.begin(), buttons.end(), from);
+  if (found == buttons.end()) return false;
+  const int count = int(buttons.size());
+  const int at = int(found - buttons.begin());
+  QAbstractButton* next = buttons[size_t(((at + (forward ? 1 : -1)) % count + count) % count)];
+  next->setFocus(Qt::OtherFocusReason);
+  next->click();
+  return true;
 }
 
 bool Form::Impl::MoveFocus(bool forward) {

@@ -10,7 +10,9 @@
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
 #include "platform/forms/entity_names.h"
-#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/conversions.h"
+#include "platform/forms/internal/font_cell.h"
+#include "platform/forms/internal/insides.h"
 #include "platform/forms/internal/surface_image.h"
 #include "platform/forms/runtime.h"
 #include "platform/gdi/internal/glyph_record.h"
@@ -181,9 +183,9 @@ void Surface::Print(std::string_view text) {
   const gdi::HDC dc = impl_->dc;
   if (dc == nullptr) return;
   gdi::SetTextColor(dc, ResolveColor(impl_->foreColor));
-  gdi::TextOutU8(dc, CLng(impl_->penX), CLng(impl_->penY), text);
+  gdi::PrintTextU8(dc, CLng(impl_->penX), CLng(impl_->penY), text);
   gdi::SIZE extent;
-  if (gdi::GetTextExtentPointU8(dc, text, &extent)) impl_->penX += extent.cx;
+  if (gdi::GetPrintTextExtentU8(dc, text, &extent)) impl_->penX += extent.cx;
   Changed();
 }
 

@@ -1,6 +1,8 @@
 #include "platform/forms/internal/text_box_widget.h"
 
 #include <QMimeData>
+#include <QPalette>
+#include <QString>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -71,6 +73,17 @@ void TextBoxWidget::WrapFor(qsizetype characters) {
   const auto wanted = characters > kLongText ? QTextOption::WrapAnywhere
                                              : QTextOption::WrapAtWordBoundaryOrAnywhere;
   if (wordWrapMode() != wanted) setWordWrapMode(wanted);
+}
+
+// Read at each loss of the focus, so a box whose colours the program changed hides with them.
+void TextBoxWidget::focusOutEvent(QFocusEvent* event) {
+  QPalette hidden = palette();
+  hidden.setColor(QPalette::Inactive, QPalette::Highlight,
+                  hidden.color(QPalette::Active, QPalette::Base));
+  hidden.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                  hidden.color(QPalette::Active, QPalette::Text));
+  if (hidden != palette()) setPalette(hidden);
+  QPlainTextEdit::focusOutEvent(event);
 }
 
 }  // namespace forms::internal

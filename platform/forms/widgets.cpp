@@ -15,7 +15,8 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
-#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/conversions.h"
+#include "platform/forms/internal/form_impl.h"
 #include "platform/forms/internal/surface_image.h"
 
 namespace forms::internal {
@@ -33,6 +34,10 @@ QPalette EdgeColours() {
   palette.setColor(QPalette::Shadow, QColor(0x69, 0x69, 0x69));  // 3-D dark shadow
   return palette;
 }
+
+bool ShowsFocusCue(const QWidget& widget) { return widget.hasFocus() && FocusCuesShown(widget); }
+
+}  // namespace
 
 // The classic focus rectangle: every other pixel of the outline inverted, as a checkerboard
 // pattern XORed onto what lies under it.
@@ -55,10 +60,6 @@ void DrawFocusCue(QPainter& painter, const QRect& rect, const QColor& under) {
   painter.restore();
 }
 
-bool ShowsFocusCue(const QWidget& widget) { return widget.hasFocus() && FocusCuesShown(widget); }
-
-}  // namespace
-
 // ---- the window ----
 
 FormWindow::FormWindow(Form::Impl& owner) : owner_(owner) {
@@ -68,12 +69,20 @@ FormWindow::FormWindow(Form::Impl& owner) : owner_(owner) {
 
 void FormWindow::WatchKeysOf(QWidget* control) { control->installEventFilter(this); }
 
-bool FormWindow::eventFilter(QObject*, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && !focusCuesShown_) {
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  if (!focusCuesShown_) {
     focusCuesShown_ = true;
     for (QWidget* child : findChildren<QWidget*>()) child->update();
   }
-  return false;
+  // Qt moves between option buttons by where they lie and stops at the last one; Windows goes
+  // round the group in its order.
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  const bool previous = key->key() == Qt::Key_Left || key->key() == Qt::Key_Up;
+  const bool next = key->key() == Qt::Key_Right || key->key() == Qt::Key_Down;
+  if (!previous && !next) return false;
+  return owner_.MoveInOptionGroup(qobject_cast<QRadioButton*>(watched), next);
 }
 
 bool FocusCuesShown(const QWidget& widget) {
@@ -126,6 +135,9 @@ void PictureArea::paintEvent(QPaintEvent*) {
   painter.setClipRect(inside);
   painter.fillRect(inside, ToQColor(box_.Surface::BackColor()));
   painter.drawImage(inside.topLeft(), SurfaceImage(box_));
+  if (ShowsFocusCue(*this)) {
+    DrawFocusCue(painter, inside.adjusted(1, 1, -2, -2), ToQColor(box_.Surface::BackColor()));
+  }
 }
 
 void PictureArea::resizeEvent(QResizeEvent* event) {
@@ -135,11 +147,19 @@ void PictureArea::resizeEvent(QResizeEvent* event) {
 
 // ---- command buttons ----
 
+// The focused button is the default one, drawn as BS_DEFPUSHBUTTON: a one-pixel frame in the
+// window-frame colour round the raised edge, which moves in by that pixel.
 void CommandButtonWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const bool sunken = isDown();
   const QBrush face = palette().brush(QPalette::Button);
-  qDrawWinButton(&painter, rect(), EdgeColours(), sunken, &face);
+  QRect edge = rect();
+  if (hasFocus() && width() > 2 && height() > 2) {
+    painter.setPen(ToQColor(gdi::GetSysColor(gdi::COLOR_WINDOWFRAME)));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    edge = rect().adjusted(1, 1, -1, -1);
+  }
+  qDrawWinButton(&painter, edge, EdgeColours(), sunken, &face);
 
   constexpr int kInset = 4;
   QRect textRect = rect().adjusted(kInset, kInset, -kInset, -kInset);

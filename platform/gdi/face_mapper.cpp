@@ -1,7 +1,5 @@
 #include "platform/gdi/internal/face_mapper.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <QFont>
 #include <QRawFont>
 #include <QString>
@@ -12,6 +10,7 @@
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
 #include "platform/fonts/internal/face_table.h"
+#include "platform/fonts/internal/installed_families.h"
 #include "platform/gdi/internal/font_tables.h"
 
 namespace gdi::internal {
@@ -33,61 +32,8 @@ std::string_view DefaultFaceOf(uint8_t charset) {
   }
 }
 
-// A family fontconfig really has (not an alias), with the sets it can serve.
-struct InstalledFamily {
-  std::string family;
-  bool japanese = false;
-  bool traditionalChinese = false;
-};
-
-// Keyed so that names that are one face for SameFaceName are one key.
-using InstalledFamilies = std::map<std::string, InstalledFamily>;
-
-bool HasLanguage(FcPattern* font, const char* language) {
-  FcLangSet* languages = nullptr;
-  return FcPatternGetLangSet(font, FC_LANG, 0, &languages) == FcResultMatch &&
-         FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>(language)) == FcLangEqual;
-}
-
-void AddFamilies(FcPattern* font, InstalledFamilies& families) {
-  FcChar8* name = nullptr;
-  for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-    const std::string family(reinterpret_cast<const char*>(name));
-    InstalledFamily& entry = families[fonts::internal::FaceNameKey(family)];
-    if (entry.family.empty()) entry.family = family;
-    entry.japanese = entry.japanese || HasLanguage(font, "ja");
-    entry.traditionalChinese = entry.traditionalChinese || HasLanguage(font, "zh-tw");
-  }
-}
-
-InstalledFamilies ListInstalled() {
-  InstalledFamilies result;
-  FcPattern* any = FcPatternCreate();
-  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_LANG, nullptr);
-  if (FcFontSet* set = FcFontList(nullptr, any, objects)) {
-    for (int i = 0; i < set->nfont; ++i) AddFamilies(set->fonts[i], result);
-    FcFontSetDestroy(set);
-  }
-  FcObjectSetDestroy(objects);
-  FcPatternDestroy(any);
-  return result;
-}
-
-std::optional<InstalledFamilies>& InstalledCache() {
-  static std::optional<InstalledFamilies> families;
-  return families;
-}
-
-const InstalledFamilies& Installed() {
-  if (!InstalledCache()) InstalledCache() = ListInstalled();
-  return *InstalledCache();
-}
-
-const InstalledFamily* FindInstalled(std::string_view name) {
-  if (name.empty()) return nullptr;
-  const auto found = Installed().find(fonts::internal::FaceNameKey(name));
-  return found == Installed().end() ? nullptr : &found->second;
-}
+using fonts::internal::FindInstalled;
+using fonts::internal::InstalledFamily;
 
 bool IsSymbolFont(const std::string& family) {
   static std::map<std::string, bool> known;
@@ -199,7 +145,7 @@ FaceChoice ChooseFace(std::string_view faceName, uint8_t requestedCharset) {
   return ChooseForCharset(faceName, EffectiveCharset(faceName, requestedCharset));
 }
 
-void ForgetInstalledFamilies() { InstalledCache().reset(); }
+void ForgetInstalledFamilies() { fonts::internal::ForgetInstalledFamilies(); }
 
 std::string JapaneseFallbackFamily() {
   return ChooseFace(DefaultFaceOf(SHIFTJIS_CHARSET), SHIFTJIS_CHARSET).family;

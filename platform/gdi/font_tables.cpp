@@ -43,7 +43,27 @@ FaceTables ReadFaceTables(const QRawFont& font) {
     tables.underlineThickness = ReadS16(post, 10);
   }
   tables.symbolCmap = HasSymbolSubtable(font.fontTable("cmap"));
+  tables.hdmx = font.fontTable("hdmx");
   return tables;
+}
+
+// hdmx: version, number of records, size of a record (each padded to 32 bits); a record is its
+// pixel size, its widest width and then one width per glyph.
+int DeviceWidth(const QByteArray& hdmx, int pixelsPerEm, uint32_t glyph) {
+  constexpr int kHeader = 8;
+  constexpr int kRecordHeader = 2;
+  if (hdmx.size() < kHeader || ReadU16(hdmx, 0) != 0) return -1;
+  const int records = ReadS16(hdmx, 2);
+  const int64_t recordSize = int64_t(ReadU16(hdmx, 4)) << 16 | ReadU16(hdmx, 6);
+  if (records <= 0 || recordSize <= kRecordHeader || glyph >= uint64_t(recordSize - kRecordHeader))
+    return -1;
+  for (int i = 0; i < records; ++i) {
+    const int64_t record = kHeader + i * recordSize;
+    if (record + recordSize > hdmx.size()) return -1;
+    if (uint8_t(hdmx.at(qsizetype(record))) != pixelsPerEm) continue;
+    return uint8_t(hdmx.at(qsizetype(record + kRecordHeader + glyph)));
+  }
+  return -1;
 }
 
 }  // namespace gdi::internal

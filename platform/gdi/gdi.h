@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/codepage/codepage.h"
+
 namespace gdi {
 
 using BYTE = uint8_t;
@@ -75,15 +77,16 @@ struct TEXTMETRICA {
   BYTE tmCharSet = 0;
 };
 
-inline constexpr BYTE ANSI_CHARSET = 0;
-inline constexpr BYTE DEFAULT_CHARSET = 1;
-inline constexpr BYTE SYMBOL_CHARSET = 2;
-inline constexpr BYTE SHIFTJIS_CHARSET = 128;
-inline constexpr BYTE CHINESEBIG5_CHARSET = 136;
+inline constexpr BYTE ANSI_CHARSET = codepage::kAnsiCharset;
+inline constexpr BYTE DEFAULT_CHARSET = codepage::kDefaultCharset;
+inline constexpr BYTE SYMBOL_CHARSET = codepage::kSymbolCharset;
+inline constexpr BYTE SHIFTJIS_CHARSET = codepage::kShiftJisCharset;
+inline constexpr BYTE CHINESEBIG5_CHARSET = codepage::kChineseBig5Charset;
 
 inline constexpr BYTE CLIP_DFA_DISABLE = 0x40;
 
 inline constexpr int COLOR_WINDOW = 5;
+inline constexpr int COLOR_WINDOWFRAME = 6;  // the default button's outer frame
 inline constexpr int COLOR_WINDOWTEXT = 8;
 inline constexpr int COLOR_BTNFACE = 15;
 inline constexpr int COLOR_BTNTEXT = 18;
@@ -127,10 +130,16 @@ int GetTextFaceA(HDC dc, int size, char* name);  // the realized face, in the sy
 int GetTextCharset(HDC dc);
 
 // Unicode text on the same path, as TextOutW: text faces draw each character's own glyph (with
-// fallback), symbol faces first turn the text into bytes through the system code page. This is
-// what the forms runtime's Print uses.
+// fallback), symbol faces first turn the text into bytes through the system code page.
 BOOL TextOutU8(HDC dc, int x, int y, std::string_view utf8);
 BOOL GetTextExtentPointU8(HDC dc, std::string_view utf8, SIZE* size);
+// The forms runtime's Print, which passes through the system code page for every face: the text
+// becomes bytes by the code page's best fit (U+F020-U+F0FF count as their low byte), a symbol
+// face draws those bytes as its codes and a text face the characters the code page reads them
+// as. So under 1252 Japanese text prints as "?", and under 932 Chr(255) in Wingdings shows the
+// glyph of code 0xFF. The glyph record holds what was drawn.
+BOOL PrintTextU8(HDC dc, int x, int y, std::string_view utf8);
+BOOL GetPrintTextExtentU8(HDC dc, std::string_view utf8, SIZE* size);
 
 COLORREF GetSysColor(int index);
 COLORREF SetBkColor(HDC dc, COLORREF color);  // the previous colour; CLR_INVALID if refused

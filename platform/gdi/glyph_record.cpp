@@ -47,24 +47,10 @@ struct RecordedFont {
   std::string faceAsked;
 };
 
-const std::array<char32_t, 256>& SingleByteCharacters(int codePage) {
-  static std::map<int, std::array<char32_t, 256>> tables;
-  auto found = tables.find(codePage);
-  if (found != tables.end()) return found->second;
-  std::array<uint8_t, 256> all;
-  for (int i = 0; i < 256; ++i) all[size_t(i)] = uint8_t(i);
-  const std::u32string characters = codepage::BytesToUnicode(codePage, all.data(), all.size());
-  std::array<char32_t, 256> table{};
-  for (size_t i = 0; i < 256; ++i) table[i] = i < characters.size() ? characters[i] : U'\uFFFD';
-  return tables.emplace(codePage, table).first->second;
-}
-
 char32_t SymbolCharacter(const Realization& font, uint8_t code) {
   if (font.Face().kind == FaceKind::kInstalledSymbol) return char32_t(0xF000 + code);
   return fonts::internal::SymbolToUnicode(font.Face().symbolFace, code);
 }
-
-bool IsSymbolKind(const Realization& font) { return font.Face().kind != FaceKind::kText; }
 
 }  // namespace
 
@@ -349,7 +335,7 @@ void RecordBytes(DeviceContext& context, int x, int y, const Realization& font,
   const int codePage = codepage::CodePageForCharset(font.Face().charset);
   const bool pairs = !IsSymbolKind(font) && codepage::IsDoubleByteCodePage(codePage);
   const std::array<char32_t, 256>* singleBytes =
-      IsSymbolKind(font) || pairs ? nullptr : &SingleByteCharacters(codePage);
+      IsSymbolKind(font) || pairs ? nullptr : &SingleByteTable(codePage);
   size_t at = 0;
   for (const Glyph& glyph : glyphs) {
     if (at >= count || store.AtRightEdge()) break;
@@ -397,13 +383,8 @@ void RecordText(DeviceContext& context, int x, int y, const Realization& font,
       store.Add(&glyphs[next++], entry);
       continue;
     }
-    // A symbol face draws the character's bytes in the system code page as its codes.
-    std::string codes;
-    if (character >= 0xF020 && character <= 0xF0FF) {
-      codes.push_back(char(character & 0xFF));
-    } else {
-      codes = codepage::UnicodeToBytes(codePage, std::u32string_view(&character, 1));
-    }
+    // A symbol face draws the character's bytes as its codes, read as TextOutU8 reads them.
+    const std::string codes = SystemBytesOf(std::u32string_view(&character, 1), Nul::kDropped);
     for (char code : codes) {
       if (next >= glyphs.size()) return;
       Entry part = entry;

@@ -132,6 +132,8 @@ COLORREF GetSysColor(int index) {
       return RGB(0xE3, 0xE3, 0xE3);
     case COLOR_WINDOW:
       return RGB(0xFF, 0xFF, 0xFF);
+    case COLOR_WINDOWFRAME:
+      return RGB(0x64, 0x64, 0x64);
     case COLOR_BTNTEXT:
     case COLOR_WINDOWTEXT:
     default:

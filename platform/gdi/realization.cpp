@@ -32,6 +32,7 @@ namespace {
 
 constexpr int kMaxCellHeight = 4096;    // larger requests are drawn at this height
 constexpr int kDefaultCellHeight = 16;  // lfHeight 0: the default size
+constexpr int kMaxEm = 4 * kMaxCellHeight;
 constexpr int kBoldWeight = 600;
 constexpr int kNormalWidth = 5;  // OS/2 usWidthClass
 constexpr size_t kCharacterCacheLimit = 8192;
@@ -143,6 +144,10 @@ const LoadedFace& FaceOf(const std::string& family, bool bold, bool italic) {
   font.setPixelSize(64);
   font.setStyleStrategy(QFont::NoFontMerging);
   font.setKerning(false);
+  // GDI advances each glyph by its hinted advance at the whole em (the font's hdmx record where
+  // it has one, see Placed), not by the design advance scaled: FreeType's full hinting gives
+  // those whole pixels, and every copy set to another size keeps the preference.
+  font.setHintingPreference(QFont::PreferFullHinting);
   face.raw = QRawFont::fromFont(font);
   face.tables = ReadFaceTables(face.raw);
   return loaded.emplace(key, std::move(face)).first->second;
@@ -154,6 +159,7 @@ GlyphFont LoadGlyphFont(const std::string& family, double em, bool bold, bool it
   const LoadedFace& face = FaceOf(family, bold, italic);
   GlyphFont glyphs;
   glyphs.raw = face.raw;
+  glyphs.hdmx = face.tables.hdmx;
   if (glyphs.raw.isValid()) glyphs.raw.setPixelSize(em);
   glyphs.synthesizedBold = bold && !face.realBold;
   glyphs.synthesizedItalic = italic && !face.realItalic;
@@ -200,20 +206,57 @@ FaceUnits UnitsOf(const QRawFont& font, const FaceTables& tables) {
   return units;
 }
 
-// lfHeight > 0 is the cell (win ascent + win descent), < 0 the em.
-void SetHeight(CellMetrics& m, const FaceUnits& units, LONG lfHeight) {
+// The cell at a whole em: ascent and descent are each rounded to the nearest pixel, as GDI's
+// text metrics come out (Liberation Sans at an em of 16 pixels has 14.48 + 3.39 pixels of
+// ascent and descent, and GDI reports 14 + 3 = 17, not the 18 the rounded sum would give). A
+// half pixel goes to the ascent and is taken from the descent, so a face whose ascent and
+// descent make exactly its em (MS PGothic's 220 + 36 of 256) keeps a cell of the em at every
+// size: 27.5 + 4.5 at an em of 32 is 28 + 4.
+struct Cell {
+  int ascent = 0;
+  int descent = 0;
+  int Height() const { return ascent + descent; }
+};
+
+Cell CellAt(const FaceUnits& units, int em) {
+  const double ascent = units.winAscent * em / units.perEm;
+  const double descent = units.winDescent * em / units.perEm;
+  return {int(std::floor(ascent + 0.5)), int(std::ceil(descent - 0.5))};
+}
+
+// GDI scales a TrueType face to a whole number of pixels per em: the hinter works on whole
+// pixels, and the fractional em a cell height would give is never used. For a cell height the
+// mapper takes "the largest font that does not exceed the requested size": the largest whole
+// em whose rounded cell fits. Wine instead rounds the fractional em to the nearest and lets the
+// cell pass the height (Liberation Sans asked for a cell of 13 gets 14 there, Liberation Mono a
+// cell of 23 an em of 20 where 21 fits); the documented rule is the one followed here, and the
+// two agree wherever the nearest em is also the largest that fits (Liberation Sans at a cell of
+// 23: 21 either way). The cell grows with the em, so the search starts
+// just above the em the height would give unrounded and walks down (rounding moves the cell by a
+// pixel at most, so that is a step or two); a face too tall even at one pixel is drawn at one, and
+// a broken face whose cell is a sliver of its em is held to kMaxEm.
+int EmForCellHeight(const FaceUnits& units, int cellHeight) {
   const double winSum = std::max(1.0, units.winAscent + units.winDescent);
+  const double unrounded = std::ceil((cellHeight + 1) * units.perEm / winSum);
+  int em = int(std::clamp(unrounded, 1.0, double(kMaxEm)));
+  while (em > 1 && CellAt(units, em).Height() > cellHeight) --em;
+  return em;
+}
+
+// lfHeight > 0 is the cell (win ascent + win descent), < 0 the em; either way the cell is the
+// one the whole em gives, so a cell height may come out a pixel or two smaller than asked.
+void SetHeight(CellMetrics& m, const FaceUnits& units, LONG lfHeight) {
   const int requested =
       lfHeight == 0 ? kDefaultCellHeight : ClampMagnitude(lfHeight, kMaxCellHeight);
-  if (requested > 0) {
-    m.em = requested * units.perEm / winSum;
-    m.height = requested;
-  } else {
-    m.em = -double(requested);
-    m.height = std::max(1, int(std::lround(winSum * m.em / units.perEm)));
-  }
-  m.ascent = std::clamp(int(std::lround(units.winAscent * m.em / units.perEm)), 0, m.height);
-  m.descent = m.height - m.ascent;
+  const int em = requested > 0 ? EmForCellHeight(units, requested) : -requested;
+  Cell cell = CellAt(units, em);
+  cell.ascent = std::max(cell.ascent, 0);
+  cell.descent = std::max(cell.descent, 0);
+  if (cell.Height() == 0) cell.ascent = 1;  // a glyph needs a row to stand on
+  m.em = em;
+  m.ascent = cell.ascent;
+  m.descent = cell.descent;
+  m.height = cell.Height();
 }
 
 void SetWidth(CellMetrics& m, const FaceTables& tables, double toPixels, LONG lfWidth) {
@@ -312,12 +355,18 @@ int Realization::AddSlot(GlyphFont loaded) const {
 
 Glyph Realization::Placed(int slot, uint32_t index) const {
   const GlyphFont& font = fonts_[size_t(slot)];
-  QPointF advance;
-  font.raw.advancesForGlyphIndexes(&index, &advance, 1, QRawFont::SeparateAdvances);
+  // GDI takes a glyph's width from the font's hdmx record for the size where there is one, and
+  // the hinted advance where there is none.
+  double advance = DeviceWidth(font.hdmx, int(std::lround(font.raw.pixelSize())), index);
+  if (advance < 0) {
+    QPointF hinted;
+    font.raw.advancesForGlyphIndexes(&index, &hinted, 1, QRawFont::SeparateAdvances);
+    advance = hinted.x();
+  }
   Glyph glyph;
   glyph.font = uint16_t(slot);
   glyph.index = index;
-  const long pixels = std::lround(advance.x() * metrics_.xScale) + (font.synthesizedBold ? 1 : 0);
+  const long pixels = std::lround(advance * metrics_.xScale) + (font.synthesizedBold ? 1 : 0);
   glyph.advance = int32_t(std::clamp(pixels, 0L, kMaxAdvance));
   return glyph;
 }

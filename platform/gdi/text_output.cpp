@@ -89,6 +89,14 @@ LONG SaturatingAdd(LONG base, int64_t amount) {
 
 const uint8_t* AsBytes(const char* bytes) { return reinterpret_cast<const uint8_t*>(bytes); }
 
+// A text face draws what the system code page makes of the text; a symbol face turns it into
+// its codes itself (GlyphsForText), and its record keeps the characters that chose them.
+std::u32string PrintedCharacters(const Realization& font, std::string_view utf8) {
+  const std::u32string text = CharactersOf(utf8);
+  return font.Face().kind == internal::FaceKind::kText ? codepage::ThroughSystemCodePage(text)
+                                                       : text;
+}
+
 }  // namespace
 
 BOOL TextOutA(HDC dc, int x, int y, const char* bytes, int count) {
@@ -160,6 +168,25 @@ BOOL GetTextExtentPointU8(HDC dc, std::string_view utf8, SIZE* size) {
   if (context == nullptr || size == nullptr) return FALSE;
   const Realization& font = context->Font().Realized();
   size->cx = internal::RunWidth(internal::GlyphsForText(font, CharactersOf(utf8)));
+  size->cy = font.Metrics().height;
+  return TRUE;
+}
+
+BOOL PrintTextU8(HDC dc, int x, int y, std::string_view utf8) {
+  DeviceContext* context = FindDC(dc);
+  if (context == nullptr) return FALSE;
+  const Realization& font = context->Font().Realized();
+  const std::u32string text = PrintedCharacters(font, utf8);
+  const std::vector<Glyph> glyphs = internal::GlyphsForText(font, text);
+  internal::RecordText(*context, x, y, font, text, glyphs);
+  return Paint(*context, x, y, font, glyphs);
+}
+
+BOOL GetPrintTextExtentU8(HDC dc, std::string_view utf8, SIZE* size) {
+  DeviceContext* context = FindDC(dc);
+  if (context == nullptr || size == nullptr) return FALSE;
+  const Realization& font = context->Font().Realized();
+  size->cx = internal::RunWidth(internal::GlyphsForText(font, PrintedCharacters(font, utf8)));
   size->cy = font.Metrics().height;
   return TRUE;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "platform/codepage/codepage.h"
@@ -17,20 +18,6 @@ namespace gdi::internal {
 namespace {
 
 constexpr double kSynthesizedSlant = 0.2;  // about 11 degrees, as slanted faces usually lean
-
-// Single-byte code pages read byte by byte, so their 256 characters are decoded once.
-const std::array<char32_t, 256>& SingleByteTable(int codePage) {
-  static std::array<char32_t, 256> table{};
-  static int tableCodePage = 0;
-  if (tableCodePage != codePage) {
-    std::array<uint8_t, 256> all;
-    for (int i = 0; i < 256; ++i) all[size_t(i)] = uint8_t(i);
-    const std::u32string characters = codepage::BytesToUnicode(codePage, all.data(), all.size());
-    for (size_t i = 0; i < 256; ++i) table[i] = i < characters.size() ? characters[i] : U'\uFFFD';
-    tableCodePage = codePage;
-  }
-  return table;
-}
 
 std::vector<Glyph> GlyphsForSymbolBytes(const Realization& font, const uint8_t* bytes,
                                         size_t count) {
@@ -45,31 +32,6 @@ std::vector<Glyph> GlyphsForCharacters(const Realization& font, std::u32string_v
   glyphs.reserve(text.size());
   for (char32_t character : text) glyphs.push_back(font.ForCharacter(character));
   return glyphs;
-}
-
-bool IsSymbolKind(const Realization& font) { return font.Face().kind != FaceKind::kText; }
-
-// U+F020-U+F0FF are the private-use images of the symbol codes and count as their low byte;
-// everything else goes through the system code page. NUL (what Chr gives for a lone lead byte)
-// has no bytes.
-std::string SymbolBytesOf(std::u32string_view text) {
-  std::string bytes;
-  std::u32string pending;
-  auto flush = [&] {
-    if (pending.empty()) return;
-    bytes += codepage::UnicodeToBytes(codepage::SystemCodePage(), pending);
-    pending.clear();
-  };
-  for (char32_t character : text) {
-    if (character >= 0xF020 && character <= 0xF0FF) {
-      flush();
-      bytes.push_back(char(character & 0xFF));
-    } else if (character != 0) {
-      pending.push_back(character);
-    }
-  }
-  flush();
-  return bytes;
 }
 
 constexpr size_t kRunRoom = 256;
@@ -148,6 +110,29 @@ int PenBefore(std::span<const Glyph> glyphs, size_t index) {
 
 }  // namespace
 
+// Single-byte code pages read byte by byte, so their 256 characters are decoded once for each
+// code page.
+const std::array<char32_t, 256>& SingleByteTable(int codePage) {
+  static std::map<int, std::array<char32_t, 256>> tables;
+  auto found = tables.find(codePage);
+  if (found != tables.end()) return found->second;
+  std::array<uint8_t, 256> all;
+  for (int i = 0; i < 256; ++i) all[size_t(i)] = uint8_t(i);
+  const std::u32string characters = codepage::BytesToUnicode(codePage, all.data(), all.size());
+  std::array<char32_t, 256> table{};
+  for (size_t i = 0; i < 256; ++i) table[i] = i < characters.size() ? characters[i] : U'\uFFFD';
+  return tables.emplace(codePage, table).first->second;
+}
+
+bool IsSymbolKind(const Realization& font) { return font.Face().kind != FaceKind::kText; }
+
+std::string SystemBytesOf(std::u32string_view text, Nul nul) {
+  std::string bytes = codepage::PrintBytesOf(text);
+  // Only NUL gives a zero byte: no best fit and no trail byte is 0.
+  if (nul == Nul::kDropped) std::erase(bytes, '\0');
+  return bytes;
+}
+
 std::vector<Glyph> GlyphsForBytes(const Realization& font, const uint8_t* bytes, size_t count) {
   if (IsSymbolKind(font)) return GlyphsForSymbolBytes(font, bytes, count);
   const int codePage = codepage::CodePageForCharset(font.Face().charset);
@@ -162,7 +147,7 @@ std::vector<Glyph> GlyphsForBytes(const Realization& font, const uint8_t* bytes,
 
 std::vector<Glyph> GlyphsForText(const Realization& font, std::u32string_view text) {
   if (!IsSymbolKind(font)) return GlyphsForCharacters(font, text);
-  const std::string bytes = SymbolBytesOf(text);
+  const std::string bytes = SystemBytesOf(text, Nul::kDropped);
   return GlyphsForSymbolBytes(font, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <string>
 
-#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/conversions.h"
+#include "platform/forms/internal/form_impl.h"
+#include "platform/forms/internal/insides.h"
 
 namespace forms::internal {
 

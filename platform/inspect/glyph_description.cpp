@@ -115,7 +115,9 @@ std::string SymbolReading(const DrawnGlyph& glyph, uint8_t code) {
   return DescribeCharacter(glyph.drawn);
 }
 
-std::string OtherWay(const SurfaceReading& reading, size_t index) {
+}  // namespace
+
+std::string OtherWayLine(const SurfaceReading& reading, size_t index) {
   const DrawnGlyph& glyph = reading.glyphs[index];
   if (glyph.way == TextWay::kCharset) {
     const int system = codepage::SystemCodePage();
@@ -154,6 +156,8 @@ std::string WayLine(const DrawnGlyph& glyph) {
              {CharsetName(glyph.charset), std::to_string(glyph.codePage)});
 }
 
+namespace {
+
 std::string CharacterLine(const DrawnGlyph& glyph) {
   if (glyph.symbolFace && glyph.drawn == 0)
     return Say(QT_TRANSLATE_NOOP("GlyphDescription", "no character: %1 has no symbol at this code"),
@@ -183,7 +187,7 @@ std::vector<std::string> NothingPrinted(const SurfaceReading& reading, size_t in
   lines.push_back(FaceLine(glyph));
   if (const std::string style = StyleLine(glyph); !style.empty()) lines.push_back(style);
   lines.push_back(WayLine(glyph));
-  if (code >= 0) lines.push_back(OtherWay(reading, index));
+  if (code >= 0) lines.push_back(OtherWayLine(reading, index));
   return lines;
 }
 
@@ -336,7 +340,7 @@ std::vector<std::string> TooltipLines(const SurfaceReading& reading, size_t inde
   std::vector<std::string> lines{CodeOf(glyph), CharacterLine(glyph), FaceLine(glyph)};
   if (const std::string style = StyleLine(glyph); !style.empty()) lines.push_back(style);
   lines.push_back(WayLine(glyph));
-  lines.push_back(OtherWay(reading, index));
+  lines.push_back(OtherWayLine(reading, index));
   return lines;
 }
 

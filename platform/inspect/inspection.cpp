@@ -3,11 +3,13 @@
 #include <QWidget>
 
 #include "platform/forms/form.h"
-#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/insides.h"
 #include "platform/forms/internal/surface_observer.h"
 #include "platform/inspect/internal/accessible_names.h"
+#include "platform/inspect/internal/inspector_window.h"
 #include "platform/inspect/internal/surface_accessible.h"
 #include "platform/inspect/internal/surface_inspector.h"
+#include "platform/inspect/internal/surface_record.h"
 
 namespace inspect {
 
@@ -20,7 +22,11 @@ class Inspection : public forms::internal::SurfaceObserver {
     forms::internal::InspectSurface(widget, surface, kind);
     // A window is announced with its controls built, so their names can come from it.
     if (auto* form = dynamic_cast<forms::Form*>(&surface)) {
-      forms::internal::NameControlsForScreenReaders(forms::internal::Insides::FormOf(*form));
+      forms::Form::Impl& impl = forms::internal::Insides::FormOf(*form);
+      forms::internal::NameControlsForScreenReaders(impl);
+      // A grid drawn on the window is a Tab stop after the controls, for its cell cursor.
+      impl.tabOrder.emplace_back(&widget);
+      impl.drawingTakesFocus = [form] { return forms::internal::ReadingOf(*form).isTable; };
     }
   }
   // Tooltips, copies and screen readers read the record when asked, so a repaint needs nothing.
@@ -28,6 +34,10 @@ class Inspection : public forms::internal::SurfaceObserver {
 };
 
 }  // namespace
+
+void ReadEntityTextWith(void (*build)(std::array<std::string, 256>& table)) {
+  forms::internal::SetProgramEntityTable(build);
+}
 
 void InstallInspection() {
   static Inspection inspection;

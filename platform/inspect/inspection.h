@@ -7,10 +7,17 @@
 // (this part, platform/app and the tests): platform/inspect/internal/.
 #pragma once
 
+#include <array>
+#include <string>
+
 namespace inspect {
 
 // Every surface made from now on can be inspected, and screen readers find the surfaces and
 // the controls' names. Done once, after the toolkit starts and before the first form.
 void InstallInspection();
+
+// The program's entity table, for the inspector's entity text of glyphs drawn without it. Built
+// only when the inspector first needs it.
+void ReadEntityTextWith(void (*build)(std::array<std::string, 256>& table));
 
 }  // namespace inspect

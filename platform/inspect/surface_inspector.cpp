@@ -1,10 +1,13 @@
 #include "platform/inspect/internal/surface_inspector.h"
+#include "platform/forms/internal/conversions.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFocusFrame>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHash>
@@ -12,11 +15,16 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QToolTip>
 #include <functional>
 
+#include "platform/forms/internal/conversions.h"
 #include "platform/forms/internal/surface_image.h"
+#include "platform/forms/internal/widgets.h"
 #include "platform/inspect/internal/glyph_description.h"
+#include "platform/inspect/internal/inspector_window.h"
 #include "platform/inspect/internal/surface_accessible.h"
 #include "platform/inspect/internal/surface_record.h"
 
@@ -30,11 +38,7 @@ QHash<const QObject*, Surface*>& ShownSurfaces() {
   return *surfaces;
 }
 
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-void CopyText(const std::string& text) { QGuiApplication::clipboard()->setText(FromUtf8(text)); }
+void CopyText(const std::string& text) { QGuiApplication::clipboard()->setText(ToQString(text)); }
 
 void CopyPicture(const Surface& surface) {
   const QImage picture = PictureOf(surface);
@@ -47,6 +51,28 @@ void CopyPicture(const Surface& surface) {
   data->setImageData(picture);
   QGuiApplication::clipboard()->setMimeData(data);
 }
+
+QHash<const Surface*, CellPlace>& Cursors() {
+  static auto* const cursors = new QHash<const Surface*, CellPlace>;
+  return *cursors;
+}
+
+// The cell cursor's dotted rectangle. A focus frame, so that it is no control of its own to
+// the window's layout or to screen readers, and lets the mouse through.
+class CellMark : public QFocusFrame {
+ public:
+  CellMark(QWidget& window, const Surface& surface) : QFocusFrame(&window), surface_(surface) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!FocusCuesShown(*parentWidget())) return;
+    QPainter painter(this);
+    DrawFocusCue(painter, rect().adjusted(0, 0, -1, -1), ToQColor(surface_.BackColor()));
+  }
+
+ private:
+  const Surface& surface_;
+};
 
 class SurfaceInspector : public QObject {
  public:
@@ -66,8 +92,22 @@ class SurfaceInspector : public QObject {
         return OpenMenu(static_cast<QContextMenuEvent*>(event));
       case QEvent::Paint:
         AnnounceIfRedrawn();
+        if (mark_ != nullptr && mark_->isVisible()) PlaceMark();
+        return false;
+      case QEvent::MouseButtonPress:
+        PutCursorAt(static_cast<QMouseEvent*>(event));
+        return false;
+      case QEvent::MouseButtonDblClick:
+        return InspectAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+      case QEvent::FocusIn:
+        if (!isPictureBox_ && QApplication::focusWidget() == &widget_) EnterGrid();
+        return false;
+      case QEvent::FocusOut:
+        if (mark_ != nullptr) ShowCursor();
         return false;
       case QEvent::KeyPress:
+        if (!isPictureBox_ && QApplication::focusWidget() == &widget_)
+          return MoveCursor(static_cast<QKeyEvent*>(event));
         if (isPictureBox_ && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
           // An empty picture leaves the clipboard as it is.
           const SurfaceReading reading = ReadingOf(surface_);
@@ -81,6 +121,134 @@ class SurfaceInspector : public QObject {
   }
 
  private:
+  // ---- the cell cursor of a grid on the window ----
+
+  // The grid's table, read now; empty where the window shows no table.
+  SurfaceReading Table() const {
+    SurfaceReading reading = ReadingOf(surface_);
+    if (!reading.isTable || reading.table.columnEdges.size() < 2) reading = {};
+    return reading;
+  }
+
+  void PutCursorAt(QMouseEvent* event) {
+    if (isPictureBox_ || event->button() != Qt::LeftButton ||
+        widget_.childAt(event->position().toPoint()) != nullptr)
+      return;
+    const SurfaceReading reading = Table();
+    const QPoint at = event->position().toPoint();
+    const CellPlace place = CellAt(reading, at.x(), at.y());
+    if (place.row < 0) return;
+    SetCursor(place);
+    widget_.setFocus(Qt::MouseFocusReason);
+  }
+
+  // The grid takes the focus (Tab, a click): the cursor stands where it stood, or on the first
+  // cell.
+  void EnterGrid() {
+    const SurfaceReading reading = Table();
+    if (!reading.isTable) return;
+    CellPlace place = Cursors().value(&surface_);
+    if (place.row < 0 || size_t(place.row) >= reading.table.cells.size()) place = {0, 0};
+    SetCursor(place);
+  }
+
+  void SetCursor(CellPlace place) {
+    Cursors()[&surface_] = place;
+    ShowCursor();
+    if (QAccessible::isActive()) AnnounceFocusedCell(widget_, place);
+  }
+
+  // The arrow keys, Home, End, Page Up and Page Down move the cursor; Enter inspects the cell.
+  bool MoveCursor(QKeyEvent* event) {
+    const SurfaceReading reading = Table();
+    if (!reading.isTable) return false;
+    const int rows = int(reading.table.cells.size());
+    const int columns = int(reading.table.cells.front().size());
+    CellPlace place = Cursors().value(&surface_);
+    if (place.row < 0 || place.row >= rows || place.column >= columns) place = {0, 0};
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter: {
+        const auto& cell = reading.table.cells[size_t(place.row)][size_t(place.column)];
+        if (!cell.empty()) InspectGlyph(reading, cell.front(), NamesHere());
+        return true;
+      }
+      case Qt::Key_Right:
+        if (++place.column == columns)
+          place = {std::min(place.row + 1, rows - 1), place.row + 1 < rows ? 0 : columns - 1};
+        break;
+      case Qt::Key_Left:
+        if (--place.column < 0)
+          place = {std::max(place.row - 1, 0), place.row > 0 ? columns - 1 : 0};
+        break;
+      case Qt::Key_Down:
+        place.row = std::min(place.row + 1, rows - 1);
+        break;
+      case Qt::Key_Up:
+        place.row = std::max(place.row - 1, 0);
+        break;
+      case Qt::Key_Home:
+        place = {control ? 0 : place.row, 0};
+        break;
+      case Qt::Key_End:
+        place = {control ? rows - 1 : place.row, columns - 1};
+        break;
+      case Qt::Key_PageUp:
+        place.row = 0;
+        break;
+      case Qt::Key_PageDown:
+        place.row = rows - 1;
+        break;
+      default:
+        return false;
+    }
+    SetCursor(place);
+    return true;
+  }
+
+  // The dotted rectangle round the cursor's cell, while the window has the focus there.
+  void ShowCursor() {
+    if (mark_ == nullptr) mark_ = new CellMark(widget_, surface_);
+    const bool focused = QApplication::focusWidget() == &widget_;
+    if (!focused || Cursors().value(&surface_).row < 0) {
+      mark_->hide();
+      return;
+    }
+    PlaceMark();
+  }
+
+  void PlaceMark() {
+    const SurfaceReading reading = Table();
+    const CellPlace place = Cursors().value(&surface_);
+    if (!reading.isTable || place.row < 0 ||
+        size_t(place.row) + 1 >= reading.table.rowEdges.size() ||
+        size_t(place.column) + 1 >= reading.table.columnEdges.size()) {
+      mark_->hide();
+      return;
+    }
+    const auto& columns = reading.table.columnEdges;
+    const auto& rows = reading.table.rowEdges;
+    const QRect cell(
+        QPoint(columns[size_t(place.column)], rows[size_t(place.row)]),
+        QPoint(columns[size_t(place.column) + 1] - 1, rows[size_t(place.row) + 1] - 1));
+    if (mark_->geometry() != cell) mark_->setGeometry(cell);
+    mark_->show();
+    mark_->update();
+  }
+
+  const EntityNames* NamesHere() const { return EntityNamesOf(surface_); }
+
+  bool InspectAt(QPoint widgetPoint) {
+    if (!isPictureBox_ && widget_.childAt(widgetPoint) != nullptr) return false;
+    const QPoint at = SurfacePoint(widgetPoint);
+    const SurfaceReading reading = ReadingOf(surface_);
+    const int glyph = GlyphAt(reading, at.x(), at.y());
+    if (glyph < 0) return false;
+    InspectGlyph(reading, size_t(glyph), NamesHere());
+    return true;
+  }
+
   // A screen reader hears of a new drawing when it reaches the screen, once for all the calls
   // that drew it; without one listening nothing is read.
   void AnnounceIfRedrawn() {
@@ -88,7 +256,7 @@ class SurfaceInspector : public QObject {
     const uint64_t version = RecordVersionOf(surface_);
     if (version == announcedVersion_) return;
     announcedVersion_ = version;
-    const QString now = FromUtf8(TextOf(ReadingOf(surface_)));
+    const QString now = ToQString(TextOf(ReadingOf(surface_)));
     if (now == announcedText_) return;
     AnnounceNewDrawing(widget_, announcedText_, now);
     announcedText_ = now;
@@ -140,6 +308,17 @@ class SurfaceInspector : public QObject {
     add(QT_TRANSLATE_NOOP("SurfaceMenu", "Copy picture"), [&surface] { CopyPicture(surface); });
     add(QT_TRANSLATE_NOOP("SurfaceMenu", "Copy as HTML"),
         [&surface] { CopyText(HtmlOf(ReadingOf(surface))); });
+    menu->addSeparator();
+    const QPoint at = SurfacePoint(event->pos());
+    const bool onGlyph = GlyphAt(ReadingOf(surface), at.x(), at.y()) >= 0;
+    QAction* inspect =
+        menu->addAction(QCoreApplication::translate("SurfaceMenu", "Inspect glyph…"));
+    inspect->setEnabled(onGlyph);
+    QObject::connect(inspect, &QAction::triggered, menu, [&surface, at] {
+      const SurfaceReading reading = ReadingOf(surface);
+      const int glyph = GlyphAt(reading, at.x(), at.y());
+      if (glyph >= 0) InspectGlyph(reading, size_t(glyph), EntityNamesOf(surface));
+    });
     menu->popup(event->globalPos());
     return true;
   }
@@ -149,6 +328,7 @@ class SurfaceInspector : public QObject {
   bool isPictureBox_;
   uint64_t announcedVersion_ = 0;
   QString announcedText_;
+  QFocusFrame* mark_ = nullptr;
 };
 
 }  // namespace
@@ -159,13 +339,13 @@ QStringList TooltipAt(const Surface& surface, QPoint point) {
   if (glyph < 0) return {};
   QStringList lines;
   for (const std::string& line : TooltipLines(reading, size_t(glyph)))
-    lines.push_back(FromUtf8(line));
+    lines.push_back(ToQString(line));
   return lines;
 }
 
 QString DescriptionOf(const SurfaceReading& reading, size_t glyph) {
   QStringList lines;
-  for (const std::string& line : TooltipLines(reading, glyph)) lines.push_back(FromUtf8(line));
+  for (const std::string& line : TooltipLines(reading, glyph)) lines.push_back(ToQString(line));
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -183,10 +363,19 @@ QImage PictureOf(const Surface& surface) {
 
 void InspectSurface(QWidget& widget, Surface& surface, SurfaceWidget kind) {
   widget.installEventFilter(new SurfaceInspector(widget, surface, kind));
-  // A click gives a picture box the focus, so that Ctrl+C copies it; Tab passes it by as before.
-  if (kind == SurfaceWidget::kPictureBox) widget.setFocusPolicy(Qt::ClickFocus);
   ShownSurfaces().insert(&widget, &surface);
-  QObject::connect(&widget, &QObject::destroyed, [key = &widget] { ShownSurfaces().remove(key); });
+  QObject::connect(&widget, &QObject::destroyed, [key = &widget, &surface] {
+    ShownSurfaces().remove(key);
+    Cursors().remove(&surface);
+  });
+}
+
+CellPlace CellCursorOf(const Surface& surface) { return Cursors().value(&surface); }
+
+bool CellCursorFocused(const Surface& surface) {
+  const QWidget* focused = QApplication::focusWidget();
+  return focused != nullptr && focused->isWindow() && SurfaceShownBy(focused) == &surface &&
+         Cursors().value(&surface).row >= 0;
 }
 
 Surface* SurfaceShownBy(const QObject* widget) { return ShownSurfaces().value(widget, nullptr); }

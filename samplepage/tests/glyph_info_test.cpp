@@ -112,4 +112,31 @@ TEST_F(SamplePageGlyphs, ThePageReadsAsText) {
   EXPECT_EQ(QString::fromStdString(test_support::ClipboardText()), text);
 }
 
+// On a Western system Print sends the Japanese words through code page 1252, which has none of
+// their characters: the page shows "?" for each, as a Western Windows does, and what it reads
+// out and copies is what it shows.
+class WesternSamplePage : public test_support::LoadedWindow<samplepage::Form1> {
+ protected:
+  codepage::SystemCodePageScope western{1252};
+};
+
+TEST_F(WesternSamplePage, TheJapaneseWordsPrintAsQuestionMarks) {
+  QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(window);
+  const auto documents = test_support::ChildrenWithRole(tree, QAccessible::Document);
+  ASSERT_EQ(documents.size(), 1u);
+  const QString text = documents[0]->text(QAccessible::Value);
+  EXPECT_TRUE(text.startsWith("???")) << text.toStdString();
+  EXPECT_TRUE(text.endsWith("????")) << "the gloss";
+  EXPECT_FALSE(text.contains(QString::fromUtf8("カ")) || text.contains(QString::fromUtf8("大")));
+  EXPECT_TRUE(text.contains("«Combien coûte ce vin?»")) << "Western text is unchanged";
+  test_support::ContextMenu(window, QPoint(30, 30), "Copy text");
+  EXPECT_EQ(QString::fromStdString(test_support::ClipboardText()), text);
+  const Lines first =
+      test_support::TooltipLines(window, test_support::GlyphCentre(form, [](const DrawnGlyph& g) {
+                                   return g.way == TextWay::kSystemCodePage && g.printed == U'?';
+                                 }));
+  ASSERT_FALSE(first.empty());
+  EXPECT_NE(first[1].find("U+003F"), std::string::npos) << first[1];
+}
+
 }  // namespace

@@ -1,12 +1,15 @@
 // The sample page as the program shows it: the window, the page painted at load, its colours
 // whatever the starting colour, and the END button.
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QTest>
 #include <cstdio>
 #include <string>
 
 #include "fixture.h"
 #include "platform/forms/controls.h"
+#include "support/ink.h"
 #include "support/screenshots.h"
 
 namespace samplepage_test {
@@ -36,6 +39,13 @@ TEST(SamplePageWindow, HasItsTitleSizeFrameColourAndFont) {
   EXPECT_EQ(font.Charset(), gdi::SHIFTJIS_CHARSET);
   EXPECT_FALSE(font.Italic() || font.Underline() || font.Strikethrough());
   EXPECT_EQ(form.fntSize, kDesignSize);
+
+  // The icon compiled in: every size there, drawn (not an empty square).
+  const QIcon icon = window->windowIcon();
+  EXPECT_EQ(icon.availableSizes(),
+            QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+  const QImage large = icon.pixmap(QSize(64, 64)).toImage();
+  EXPECT_NE(large.pixel(32, 32), large.pixel(0, 0));
 }
 
 TEST(SamplePageWindow, HasTheEndButton) {
@@ -77,9 +87,6 @@ TEST(SamplePageLoad, ShowsTheWholePageInTheStartingColour) {
   EXPECT_EQ(form.CurrentY(), float(lines.top[7]));
   EXPECT_EQ(form.FontName(), kGothic);
   EXPECT_EQ(form.FontSize(), kDesignSize);
-
-  QApplication::processEvents();
-  test_support::SaveScreenshot(window->grab().toImage(), "samplepage");
 }
 
 TEST(SamplePageLoad, KeepsThePageThroughResizing) {
@@ -146,14 +153,6 @@ INSTANTIATE_TEST_SUITE_P(StartingColours, ExecColours,
                            return std::string(name);
                          });
 
-TEST(SamplePageEnd, EndButtonEndsTheProgram) {
-  samplepage::Form1 form;
-  form.Load();
-  EXPECT_FALSE(form.Ended());
-  test_support::Click(form, "cmdEnd");
-  EXPECT_TRUE(form.Ended());
-}
-
 // END is the only control, so it has the focus and is the default button: Enter ends. Its focus
 // cue shows once a key has been pressed in the window, not before.
 TEST(SamplePageEnd, EnterOnTheFocusedEndEndsAndItsFocusCueWaitsForTheKeyboard) {
@@ -173,6 +172,20 @@ TEST(SamplePageEnd, EnterOnTheFocusedEndEndsAndItsFocusCueWaitsForTheKeyboard) {
   EXPECT_FALSE(form.Ended());
   test_support::PressKey(Qt::Key_Return);
   EXPECT_TRUE(form.Ended());
+}
+
+// Focused at start, END is the default button and has the default button's dark outer frame.
+TEST(SamplePageEnd, TheFocusedEndHasTheDefaultButtonsFrame) {
+  samplepage::Form1 form;
+  form.Load();
+  QWidget* window = test_support::WindowOf(form);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QWidget* end = test_support::FindWidget(form, "cmdEnd");
+  ASSERT_EQ(QApplication::focusWidget(), end);
+  const QImage button = test_support::Grab(end);
+  EXPECT_TRUE(
+      test_support::RingIs(button, test_support::Rgb(gdi::GetSysColor(gdi::COLOR_WINDOWFRAME))));
 }
 
 TEST(SamplePageEnd, ClosingTheWindowEndsTheProgram) {

@@ -109,23 +109,24 @@ TEST_F(SamplePageTest, DspSuitMarkDrawsTheRaisedLargerMarkInItsColourAndRestores
 TEST_F(SamplePageTest, DspAnyFontDrawsTheByteInTheCallersSizeAndColourAndRestoresTheFace) {
   constexpr gdi::COLORREF kColor = 0x2040C0;
   form_.SetFontName("Times New Roman");
-  form_.SetFontSize(12);
+  // Large enough that the hinted outline has pixels of the full colour.
+  form_.SetFontSize(24);
   form_.SetForeColor(kColor);
   SetPen(20.5f, 30.0f);
   form_.DspAnyFont("Wingdings", 0x4A);
 
   EXPECT_EQ(form_.FontName(), "Times New Roman");
   EXPECT_EQ(form_.Font().Charset(), gdi::ANSI_CHARSET);
-  EXPECT_EQ(form_.FontSize(), 12.0f);
+  EXPECT_EQ(form_.FontSize(), 24.0f);
   EXPECT_EQ(form_.ForeColor(), kColor);
 
   Reference reference = NewReference();
-  const Style wingdings{"Wingdings", 12.0f, kColor};
+  const Style wingdings{"Wingdings", 24.0f, kColor};
   const int32_t width = reference.Bytes(wingdings, 20, 30, "\x4A");
   EXPECT_EQ(form_.CurrentX(), float(20 + width));
   EXPECT_EQ(form_.CurrentY(), 30.0f);
   EXPECT_EQ(DifferingPixels(Page(), reference.Image(), Everything()), 0);
-  EXPECT_GT(PixelsOfColor(Page(), QRect(20, 30, width, 20), kColor), 0);
+  EXPECT_GT(PixelsOfColor(Page(), QRect(20, 30, width, 40), kColor), 0);
 }
 
 TEST_F(SamplePageTest, DspCardsColoursOnlyTheMarks) {

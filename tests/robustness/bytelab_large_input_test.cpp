@@ -15,6 +15,7 @@
 #include "bytelab/Form1.h"
 #include "platform/forms/internal/surface_image.h"
 #include "robustness_support.h"
+#include "support/form_driver.h"
 
 namespace {
 
@@ -56,13 +57,13 @@ std::vector<Case> Cases() {
 }
 
 QImage ShowAndGrab(bytelab::Form1& form, int16_t half) {
-  EXPECT_TRUE(robustness::Click(QStringLiteral("cmdDo(%1)").arg(half)));
+  robustness::ClickAndSettle(form, QStringLiteral("cmdDo(%1)").arg(half));
   return forms::internal::SurfaceImage(form.Get<forms::PictureBox>("pic", half)).copy();
 }
 
-void Paste(const QString& objectName, const std::string& text) {
+void Paste(const forms::Form& form, const QString& objectName, const std::string& text) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-  QWidget* box = robustness::FindWidget(objectName);
+  QWidget* box = test_support::FindWidget(form, objectName);
   ASSERT_NE(box, nullptr);
   box->setFocus();
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -81,7 +82,7 @@ TEST_P(LargeInput, MebibytePastedAndShownGivesWhatTheBuffersAllow) {
   const QImage expected = ShowAndGrab(form, c.half);
 
   const size_t objectsBefore = robustness::LiveGdiObjects();
-  Paste(QStringLiteral("TBox(%1)").arg(c.half), c.pasted);
+  Paste(form, QStringLiteral("TBox(%1)").arg(c.half), c.pasted);
   ASSERT_EQ(text.Text().size(), c.pasted.size()) << "the whole text was pasted";
   EXPECT_EQ(ShowAndGrab(form, c.half), expected);
   EXPECT_EQ(robustness::LiveGdiObjects(), objectsBefore);

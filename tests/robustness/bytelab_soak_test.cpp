@@ -19,9 +19,9 @@ constexpr int kShows = 1000;
 constexpr int kShowHeight = 23;  // 14.25 pt x 1.6: the font record of one show
 constexpr long kMemorySlack = 512 * 1024;
 
-void ShowBothHalves() {
-  ASSERT_TRUE(robustness::Click(QStringLiteral("cmdDo(1)")));
-  ASSERT_TRUE(robustness::Click(QStringLiteral("cmdDo(2)")));
+void ShowBothHalves(const forms::Form& form) {
+  robustness::ClickAndSettle(form, QStringLiteral("cmdDo(1)"));
+  robustness::ClickAndSettle(form, QStringLiteral("cmdDo(2)"));
 }
 
 TEST(Soak, ThousandShowsOfBothHalvesLeaveNothingBehind) {
@@ -33,7 +33,7 @@ TEST(Soak, ThousandShowsOfBothHalvesLeaveNothingBehind) {
     box.SetListIndex(face);
     for (int bits = 0; bits < 16; ++bits) {
       SetSwitches(form, bits);
-      ShowBothHalves();
+      ShowBothHalves(form);
     }
   }
   robustness::ProcessEvents();
@@ -47,7 +47,7 @@ TEST(Soak, ThousandShowsOfBothHalvesLeaveNothingBehind) {
   for (int k = 0; k < kShows; ++k) {
     box.SetListIndex(k % box.ListCount());
     SetSwitches(form, (k / box.ListCount()) % 16);
-    ShowBothHalves();
+    ShowBothHalves(form);
   }
   gdi::diagnostics::SetCreateFontObserver(nullptr);
   robustness::ProcessEvents();

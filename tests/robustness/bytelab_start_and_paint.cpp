@@ -14,7 +14,7 @@ std::vector<Painted> StartAndPaintBytelab(const AfterEach& afterEach) {
   for (int face : {-1, 7}) {  // the face the picture boxes start with, then "Wingdings"
     if (face >= 0) box.SetListIndex(face);
     for (int half : {1, 2}) {
-      Click(QStringLiteral("cmdDo(%1)").arg(half));
+      ClickAndSettle(*form, QStringLiteral("cmdDo(%1)").arg(half));
       const QImage& image =
           forms::internal::SurfaceImage(form->Get<forms::PictureBox>("pic", int16_t(half)));
       painted.push_back({"pic(" + std::to_string(half) + ") in face " + std::to_string(face),

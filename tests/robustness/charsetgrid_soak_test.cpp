@@ -51,7 +51,8 @@ TEST(Soak, ThousandGridRepaintsLeaveNothingBehind) {
       box.SetListIndex(step % box.ListCount());  // a new face each time
     } else {
       const int n = step % 4;  // flip one switch: the button not yet selected
-      ASSERT_TRUE(robustness::Click(QStringLiteral("%1(%2)").arg(on[n] ? "optN" : "optY").arg(n)));
+      robustness::ClickAndSettle(form,
+                                 QStringLiteral("%1(%2)").arg(on[n] ? "optN" : "optY").arg(n));
       on[n] = !on[n];
     }
   }

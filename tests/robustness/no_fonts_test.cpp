@@ -20,6 +20,7 @@
 
 #include "ask_every_glyph.h"
 #include "robustness_support.h"
+#include "support/ink.h"
 #include "support/screenshots.h"
 
 namespace {
@@ -108,7 +109,7 @@ void StartAndPaintWithoutFonts(const Program& program) {
   EXPECT_GT(asked, 0u) << program.name << ": no glyph was recorded to ask about";
   ASSERT_FALSE(pictures.empty());
   for (const robustness::Painted& painted : pictures) {
-    EXPECT_TRUE(robustness::HasInk(painted.image, painted.region))
+    EXPECT_TRUE(test_support::HasInk(painted.image, painted.region))
         << program.name << ": nothing painted in " << painted.what;
   }
   test_support::SaveScreenshot(pictures.back().image,

@@ -9,7 +9,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/gdi/gdi.h"
-#include "support/ink.h"
+#include "support/form_driver.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define CODEPAGE_ASAN 1
@@ -25,20 +25,9 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 
 namespace robustness {
 
-QWidget* FindWidget(const QString& objectName) {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (!window->isVisible()) continue;
-    if (auto* widget = window->findChild<QWidget*>(objectName)) return widget;
-  }
-  return nullptr;
-}
-
-bool Click(const QString& objectName) {
-  QWidget* widget = FindWidget(objectName);
-  if (widget == nullptr) return false;
-  QTest::mouseClick(widget, Qt::LeftButton);
+void ClickAndSettle(const forms::Form& form, const QString& objectName) {
+  test_support::Click(form, objectName);
   ProcessEvents();
-  return true;
 }
 
 void ProcessEvents() {
@@ -63,11 +52,5 @@ void SetSwitches(forms::Form& form, int bits) {
 }
 
 size_t LiveGdiObjects() { return gdi::diagnostics::LiveObjectCount(); }
-
-bool HasInk(const QImage& image, const QRect& region) {
-  const QRect inside = region.intersected(image.rect());
-  if (inside.isEmpty()) return false;
-  return test_support::HasInk(image, inside, image.pixel(inside.topLeft()));
-}
 
 }  // namespace robustness

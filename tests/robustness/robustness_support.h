@@ -1,5 +1,5 @@
-// Shared by the robustness tests: finding a program's widgets, watching memory and objects,
-// and reading pictures.
+// Shared by the robustness tests: watching memory and objects, and starting each program. Its
+// widgets are found, clicked and its pictures read with tests/support.
 #pragma once
 
 #include <QImage>
@@ -18,10 +18,9 @@ class Form;
 
 namespace robustness {
 
-// The widget of the shown window with this object name ("cmdDo(1)", "Box"), or null.
-QWidget* FindWidget(const QString& objectName);
-// Clicks it as a user would and lets the toolkit handle what follows; false if not found.
-bool Click(const QString& objectName);
+// Clicks the form's control as a user would (test_support::Click) and lets the toolkit handle
+// what follows, deferred deletions included.
+void ClickAndSettle(const forms::Form& form, const QString& objectName);
 void ProcessEvents();
 // The four style switches of bytelab and charsetgrid (optY(n) and optN(n)): bit n picks Yes.
 void SetSwitches(forms::Form& form, int bits);
@@ -30,9 +29,6 @@ void SetSwitches(forms::Form& form, int bits);
 // live objects. Together they show whether something is left behind.
 size_t AllocatedBytes();
 size_t LiveGdiObjects();
-
-// True if the region holds more than one colour: something was painted on its background.
-bool HasInk(const QImage& image, const QRect& region);
 
 // A picture that a program's start and first actions must have painted, and where.
 struct Painted {

@@ -9,7 +9,7 @@ namespace robustness {
 std::vector<Painted> StartAndPaintSymbolgrid(const AfterEach& afterEach) {
   auto form = std::make_unique<symbolgrid::Form1>();
   form->Load();
-  Click(QStringLiteral("Command1"));  // "Start" paints the grid
+  ClickAndSettle(*form, QStringLiteral("Command1"));  // "Start" paints the grid
   if (afterEach) afterEach();
   const QImage& image = forms::internal::SurfaceImage(*form);
   return {{"the grid", image.copy(), image.rect()}};

@@ -377,7 +377,7 @@ class GuardedXServer {
     server_.kill();
     server_.waitForFinished(5000);
   }
-  const QString& display() const { return display_; }  // ":N", or empty if none started
+  const QString& Display() const { return display_; }  // ":N", or empty if none started
 
  private:
   void Start(int number) {
@@ -412,26 +412,26 @@ class GuardedXServer {
 // display as the user gave it.
 TEST(RefusingXServer, SaysTheConnectionWasNotAuthorized) {
   GuardedXServer server;
-  ASSERT_FALSE(server.display().isEmpty()) << "Xvfb did not start";
+  ASSERT_FALSE(server.Display().isEmpty()) << "Xvfb did not start";
   const QString refused =
       QStringLiteral("the X server at %1 refused the connection: not authorized");
   const QStringList noCookie{QStringLiteral("XAUTHORITY=/dev/null")};
 
   const Outcome fromEnvironment =
       Start("bytelab", {},
-            WithoutDisplay(noCookie + QStringList{QStringLiteral("DISPLAY=") + server.display()}));
+            WithoutDisplay(noCookie + QStringList{QStringLiteral("DISPLAY=") + server.Display()}));
   EXPECT_EQ(fromEnvironment.exitCode, kNoDisplay) << Shown(fromEnvironment);
   EXPECT_TRUE(IsOneLine(fromEnvironment.err)) << Shown(fromEnvironment);
-  EXPECT_TRUE(fromEnvironment.err.contains(refused.arg(server.display())))
+  EXPECT_TRUE(fromEnvironment.err.contains(refused.arg(server.Display())))
       << Shown(fromEnvironment);
   EXPECT_TRUE(fromEnvironment.err.contains(QStringLiteral("XAUTHORITY"))) << Shown(fromEnvironment);
 
   const Outcome fromCommandLine =
-      Start("bytelab", {QStringLiteral("-display"), server.display()}, WithoutDisplay(noCookie));
+      Start("bytelab", {QStringLiteral("-display"), server.Display()}, WithoutDisplay(noCookie));
   EXPECT_EQ(fromCommandLine.exitCode, kNoDisplay) << Shown(fromCommandLine);
   EXPECT_TRUE(IsOneLine(fromCommandLine.err)) << Shown(fromCommandLine);
   EXPECT_TRUE(
-      fromCommandLine.err.contains(refused.arg(QStringLiteral("-display ") + server.display())))
+      fromCommandLine.err.contains(refused.arg(QStringLiteral("-display ") + server.Display())))
       << Shown(fromCommandLine);
 }
 

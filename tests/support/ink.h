@@ -27,6 +27,12 @@ inline bool HasInk(const QImage& image, const QRect& area, QRgb background) {
   return InkPixels(image, area, background) > 0;
 }
 
+// Whether `area` holds more than one colour: something was painted on whatever its background.
+inline bool HasInk(const QImage& image, const QRect& area) {
+  const QRect inside = area & image.rect();
+  return !inside.isEmpty() && HasInk(image, inside, image.pixel(inside.topLeft()));
+}
+
 // The smallest rectangle holding every pixel that differs from `background` (null if none).
 inline QRect InkBounds(const QImage& image, QRgb background) {
   QRect bounds;
@@ -36,6 +42,21 @@ inline QRect InkBounds(const QImage& image, QRgb background) {
     }
   }
   return bounds;
+}
+
+// Whether every pixel of the picture's outermost ring is `colour`, as a frame drawn round it is.
+inline bool RingIs(const QImage& image, QRgb colour) {
+  if (image.width() < 2 || image.height() < 2) return false;
+  const QRect r = image.rect();
+  for (int x = r.left(); x <= r.right(); ++x) {
+    if (IsInk(image.pixel(x, r.top()), colour) || IsInk(image.pixel(x, r.bottom()), colour))
+      return false;
+  }
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    if (IsInk(image.pixel(r.left(), y), colour) || IsInk(image.pixel(r.right(), y), colour))
+      return false;
+  }
+  return true;
 }
 
 }  // namespace test_support

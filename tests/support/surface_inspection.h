@@ -106,6 +106,7 @@ inline QStringList ContextMenu(QWidget* widget, QPoint surfacePoint, const QStri
   QStringList entries;
   if (menu == nullptr) return entries;
   for (QAction* action : menu->actions()) {
+    if (action->isSeparator()) continue;
     entries.push_back(action->text());
     if (action->text() == choose) action->trigger();
   }

@@ -169,5 +169,28 @@ TEST(RoundTripTest, EveryCharacterReadIsWrittenAsACodeOfTheSameCharacter) {
   }
 }
 
+// What Print hands a text face: its text as the system code page writes and reads it back.
+TEST(ThroughSystemCodePageTest, KeepsWhatTheCodePageWritesAndBestFitsTheRest) {
+  const struct {
+    int codePage;
+    std::u32string text;
+    std::u32string comesBack;
+  } cases[] = {
+      {932, U"カード大建造物", U"カード大建造物"},
+      {932, U"é©", U"ec"},            // best fit
+      {932, U"\uFF71A", U"\uFF71A"},  // half-width katakana is single-byte in 932
+      {932, U"\uF041", U"A"},         // the symbol area counts as its low byte
+      {932, std::u32string(U"a\0b", 3), std::u32string(U"a\0b", 3)},
+      {1252, U"カード", U"???"},
+      {1252, U"é∞", U"é8"},
+      {1252, U"\U0001F600", U"?"},  // beyond the Basic Multilingual Plane
+  };
+  for (const auto& c : cases) {
+    SystemCodePageScope scope(c.codePage);
+    EXPECT_EQ(ThroughSystemCodePage(c.text), c.comesBack)
+        << c.codePage << " " << testing::PrintToString(c.text);
+  }
+}
+
 }  // namespace
 }  // namespace codepage

@@ -12,15 +12,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/codepage/codepage.h"
 #include "platform/fonts/internal/symbol_tables.h"
 
 namespace fonts::internal {
 
 // Windows' numbers for the character sets the faces serve.
-inline constexpr uint8_t kWesternSet = 0;
-inline constexpr uint8_t kSymbolSet = 2;
-inline constexpr uint8_t kJapaneseSet = 128;
-inline constexpr uint8_t kChineseBig5Set = 136;
+inline constexpr uint8_t kWesternSet = codepage::kAnsiCharset;
+inline constexpr uint8_t kSymbolSet = codepage::kSymbolCharset;
+inline constexpr uint8_t kJapaneseSet = codepage::kShiftJisCharset;
+inline constexpr uint8_t kChineseBig5Set = codepage::kChineseBig5Charset;
 inline constexpr uint8_t kNoSet = 0xFF;  // an unused slot of FaceEntry::charsets
 
 // The real face's vertical measures in its own design units. A face whose stand-in measures
@@ -39,6 +40,7 @@ struct FaceEntry {
   std::optional<SymbolFace> symbol;  // a symbol face, drawn through its code table
   std::string_view codeStandIn;      // a symbol face's clone keyed by the face's own codes
   RealMeasures real;
+  std::string_view package;  // the Debian package that installs its first stand-in
 
   bool Serves(uint8_t charset) const { return charsets[0] == charset || charsets[1] == charset; }
 };

@@ -1,10 +1,9 @@
 // The code tables of the symbol faces: which Unicode character each code 0x20-0xFF of Symbol,
-// Wingdings, Wingdings 2, Wingdings 3 and Webdings stands for. Read once from the copy of
-// dingbats.tsv compiled into the program.
+// Wingdings, Wingdings 2, Wingdings 3 and Webdings stands for. The build turns
+// dingbats.tsv into constant tables, so nothing is read or parsed at start.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace fonts::internal {
@@ -19,8 +18,13 @@ bool SymbolFaceByName(std::string_view name, SymbolFace* face);
 // box is drawn for it). Wingdings 0xFF, which no Unicode character matches, gives U+229E.
 char32_t SymbolToUnicode(SymbolFace face, uint8_t code);
 
-// The text of dingbats.tsv as compiled into the program: a Qt resource on Linux, a constant on
-// Windows.
-std::string SymbolTableText();
+// The tables as the build generated them from dingbats.tsv, each under the face's name as the
+// file writes it.
+struct GeneratedSymbolTable {
+  const char* face;
+  char32_t codes[256];
+};
+extern const GeneratedSymbolTable kGeneratedSymbolTables[];
+extern const int kGeneratedSymbolTableCount;
 
 }  // namespace fonts::internal

@@ -4,7 +4,9 @@
 
 #include <QFile>
 #include <QXmlStreamReader>
+#include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,23 @@ TEST(FaceTable, TheSubstitutionFileSaysWhatTheTableSays) {
   }
   for (const auto& [tested, families] : rules) {
     EXPECT_NE(fonts::internal::FindFace(tested), nullptr) << tested << " is not in the face table";
+  }
+}
+
+// A face's stand-in comes with the package that installs it (named when it is missing), and the
+// project installs that package.
+TEST(FaceTable, EveryStandInComesFromAPackageTheProjectInstalls) {
+  std::set<std::string> listed;
+  std::ifstream list(CODEPAGE_PACKAGE_LIST);
+  ASSERT_TRUE(list) << CODEPAGE_PACKAGE_LIST;
+  for (std::string line; std::getline(list, line);) listed.insert(line);
+  for (const fonts::internal::FaceEntry& face : fonts::internal::Faces()) {
+    SCOPED_TRACE(std::string(face.name));
+    const bool hasStandIn = face.symbol || !face.standIn.empty();
+    EXPECT_EQ(!face.package.empty(), hasStandIn);
+    if (hasStandIn) {
+      EXPECT_EQ(listed.count(std::string(face.package)), 1u) << face.package;
+    }
   }
 }
 

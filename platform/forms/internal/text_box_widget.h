@@ -16,6 +16,10 @@ namespace forms::internal {
 // a megabyte (a pasted text with no spaces) in time that grows with the square of its length at
 // word boundaries, but in linear time when it may break anywhere; so a long text breaks
 // anywhere, and the mode is chosen before the new text is laid out, never after.
+//
+// Without the focus the box hides its selection, as an edit control without ES_NOHIDESEL does;
+// the selection itself is kept and shows again when the focus comes back. Qt instead draws it
+// in the inactive colours, so those are made the box's own text and background.
 class TextBoxWidget : public QPlainTextEdit {
  public:
   explicit TextBoxWidget(QWidget* parent);
@@ -26,6 +30,7 @@ class TextBoxWidget : public QPlainTextEdit {
  protected:
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   // Picks the wrap mode for a text of `characters`.

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QObject>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
@@ -40,6 +41,8 @@ class FormWindow : public QWidget {
 
 // Whether the window holding `widget` shows focus cues yet.
 bool FocusCuesShown(const QWidget& widget);
+// The classic dotted focus rectangle, every other pixel of the outline inverted over `under`.
+void DrawFocusCue(QPainter& painter, const QRect& rect, const QColor& under);
 
 // A picture box: the sunken border, and inside it the picture box's backing image.
 class PictureArea : public QFrame {

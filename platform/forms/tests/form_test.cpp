@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "platform/forms/form.h"
-#include "platform/forms/internal/forms_internal.h"
+#include "platform/forms/internal/form_impl.h"
 #include "support/form_driver.h"
+#include "support/ink.h"
 
 namespace {
 
@@ -306,13 +307,15 @@ TEST_F(FormTest, TabEntersAnOptionGroupAtItsSelectedButton) {
   };
   // Frame(1) holds ON and OFF with OFF selected, Frame(2) ON and OFF with ON selected.
   form.ControlNamed("cmdDo", 1).SetFocus();
-  EXPECT_EQ(tabs(Qt::NoModifier, 5),
-            (QStringList{"optN(0)", "optY(1)", "box", "TBox(1)", "cmdDo(1)"}));
-  EXPECT_EQ(tabs(Qt::ShiftModifier, 5),
-            (QStringList{"TBox(1)", "box", "optY(1)", "optN(0)", "cmdDo(1)"}));
+  // The picture box is a Tab stop too, as on Windows.
+  EXPECT_EQ(tabs(Qt::NoModifier, 6),
+            (QStringList{"pic(1)", "optN(0)", "optY(1)", "box", "TBox(1)", "cmdDo(1)"}));
+  EXPECT_EQ(tabs(Qt::ShiftModifier, 6),
+            (QStringList{"TBox(1)", "box", "optY(1)", "optN(0)", "pic(1)", "cmdDo(1)"}));
 
   // Inside a group the arrows move and select; the next Tab leaves the group, and coming back
   // lands on the new choice.
+  PressKey(Qt::Key_Tab);
   PressKey(Qt::Key_Tab);
   PressKey(Qt::Key_Left);
   EXPECT_EQ(FocusedName(), "optY(0)");
@@ -323,7 +326,48 @@ TEST_F(FormTest, TabEntersAnOptionGroupAtItsSelectedButton) {
   // With no button selected, the group's first one is its stop.
   form.Get<forms::OptionButton>("optY", 0).SetValue(false);
   form.ControlNamed("cmdDo", 1).SetFocus();
-  EXPECT_EQ(tabs(Qt::NoModifier, 2), (QStringList{"optY(0)", "optY(1)"}));
+  EXPECT_EQ(tabs(Qt::NoModifier, 3), (QStringList{"pic(1)", "optY(0)", "optY(1)"}));
+}
+
+// The arrows go round an option group as Windows' dialog manager does: every arrow moves to the
+// next or previous button, wrapping at either end, so in a group of two each press moves to the
+// other button and selects it with its Click.
+TEST_F(FormTest, ArrowsGoRoundTheOptionGroupSelectingAsTheyMove) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  using test_support::FocusedName;
+  using test_support::PressKey;
+  auto& onFirst = form.Get<forms::OptionButton>("optY", 0);
+  Widget("optN(0)")->setFocus();
+  const struct {
+    Qt::Key key;
+    const char* lands;
+  } presses[] = {{Qt::Key_Right, "optY(0)"}, {Qt::Key_Right, "optN(0)"}, {Qt::Key_Down, "optY(0)"},
+                 {Qt::Key_Down, "optN(0)"},  {Qt::Key_Left, "optY(0)"},  {Qt::Key_Left, "optN(0)"},
+                 {Qt::Key_Up, "optY(0)"},    {Qt::Key_Up, "optN(0)"}};
+  for (const auto& press : presses) {
+    SCOPED_TRACE(press.lands);
+    const size_t before = form.clicks.size();
+    PressKey(press.key);
+    EXPECT_EQ(FocusedName(), press.lands);
+    EXPECT_EQ(onFirst.Value(), std::string(press.lands) == "optY(0)");
+    ASSERT_EQ(form.clicks.size(), before + 1);
+    EXPECT_EQ(form.clicks.back(), press.lands);
+  }
+  EXPECT_TRUE(form.Get<forms::OptionButton>("optY", 1).Value()) << "the other group is untouched";
+}
+
+// The focused command button is the default one and carries BS_DEFPUSHBUTTON's outer frame; the
+// frame leaves with the focus.
+TEST_F(FormTest, TheFocusedButtonHasTheDefaultFrame) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  const QRgb frame = test_support::Rgb(gdi::GetSysColor(gdi::COLOR_WINDOWFRAME));
+  QWidget* button = Widget("cmdDo(1)");
+  Widget("box")->setFocus();
+  EXPECT_FALSE(test_support::RingIs(test_support::Grab(button), frame));
+  button->setFocus();
+  EXPECT_TRUE(test_support::RingIs(test_support::Grab(button), frame));
+  Widget("TBox(1)")->setFocus();
+  EXPECT_FALSE(test_support::RingIs(test_support::Grab(button), frame));
 }
 
 // Focus cues are the dotted rectangle, shown once the keyboard has been used in the window.
@@ -340,11 +384,13 @@ TEST_F(FormTest, FocusCuesAppearOnceTheKeyboardIsUsed) {
   test_support::PressKey(Qt::Key_Shift);
   const QRect cue = DottedRectangleAdded(unused, Grab(button));
   ASSERT_FALSE(cue.isNull()) << "a dotted rectangle appears on the focused button";
-  EXPECT_TRUE(button->rect().adjusted(2, 2, -2, -2).contains(cue)) << "inside the 3-D edge";
+  // The focused button is the default one: its 3-D edge lies inside the default frame's pixel.
+  const QRect insideEdge = button->rect().adjusted(3, 3, -3, -3);
+  EXPECT_TRUE(insideEdge.contains(cue)) << "inside the 3-D edge";
   const QImage shown = Grab(button);
   const QRgb face = test_support::Rgb(kLight);
   EXPECT_GT(test_support::InkPixels(shown, cue.adjusted(1, 1, -1, -1), face), 0);
-  EXPECT_EQ(test_support::InkPixels(shown, button->rect().adjusted(2, 2, -2, -2), face),
+  EXPECT_EQ(test_support::InkPixels(shown, insideEdge, face),
             test_support::InkPixels(shown, cue, face))
       << "the caption lies inside the cue";
 

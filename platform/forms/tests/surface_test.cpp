@@ -10,9 +10,11 @@
 #include <string>
 
 #include "platform/codepage/codepage.h"
+#include "platform/codepage/utf8.h"
 #include "platform/forms/internal/surface_image.h"
 #include "platform/forms/surface.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/internal/glyph_record.h"
 #include "support/form_driver.h"
 #include "support/system_code_page_scope.h"
 
@@ -255,6 +257,47 @@ TEST_F(SurfaceTest, TheFaceNameIsWrittenInTheSystemCodePage) {
   // An ASCII letter first: 31 bytes fit exactly.
   surface.SetFontName("Aゴシックゴシックゴシックゴシック");
   EXPECT_EQ(std::strlen(SelectedFont().lfFaceName), size_t(31));
+}
+
+// Print sends its text through the system code page whatever the face, so what cannot be
+// written in the code page is lost as it is on Windows: the picture, the pen and the record
+// are those of the text the code page gives back.
+TEST_F(SurfaceTest, PrintPassesThroughTheSystemCodePageForEveryFace) {
+  const struct {
+    int codePage;
+    const char* face;
+    std::string text;
+    std::u32string drawn;
+  } cases[] = {
+      {1252, "ＭＳ Ｐゴシック", "カード", U"???"},
+      {1252, "Arial", "大建造物", U"????"},
+      {1252, "Arial", "é∞", U"é8"},  // best fit
+      {932, "Arial", "é", U"e"},     // best fit: no é in 932
+      {932, "ＭＳ Ｐゴシック", "カード", U"カード"},
+      {932, "Arial", "ｱA", U"ｱA"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.codePage) + " " + c.text);
+    codepage::SystemCodePageScope system(c.codePage);
+    forms::Surface expected(200, 60);
+    for (forms::Surface* s : {&surface, &expected}) {
+      s->SetBackColor(kWhite);
+      s->SetScaleMode(forms::ScaleMode::kPixels);
+      s->SetFontName(c.face);
+      s->SetFontSize(12);
+      s->Cls();
+    }
+    surface.Print(c.text);
+    expected.Print(codepage::Utf32ToUtf8(c.drawn));
+    EXPECT_EQ(Picture(), ClientPicture(expected));
+    EXPECT_EQ(surface.CurrentX(), expected.CurrentX());
+    std::u32string recorded;
+    for (const auto& glyph : gdi::internal::GlyphRecord(surface.hDC())) {
+      EXPECT_EQ(glyph.printed, glyph.drawn);
+      recorded += glyph.drawn;
+    }
+    EXPECT_EQ(recorded, c.drawn);
+  }
 }
 
 TEST_F(SurfaceTest, TheDeviceContextHasTheForeColourAndDrawsTransparently) {

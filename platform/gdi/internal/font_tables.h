@@ -20,8 +20,14 @@ struct FaceTables {
   int underlinePosition = 0;  // post table; negative is below the baseline
   int underlineThickness = 0;
   bool symbolCmap = false;  // a (3,0) subtable: a symbol font
+  QByteArray hdmx;          // the hdmx table as it stands, empty if none
 };
 
 FaceTables ReadFaceTables(const QRawFont& font);
+
+// The advance of `glyph` at `pixelsPerEm` as the font's hdmx table records it (the width the
+// font's maker settled for that size, which GDI takes over the hinter's); -1 where the table
+// has no record for that size or that glyph.
+int DeviceWidth(const QByteArray& hdmx, int pixelsPerEm, uint32_t glyph);
 
 }  // namespace gdi::internal

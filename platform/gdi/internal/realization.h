@@ -4,6 +4,7 @@
 // grid cell costs a lookup.
 #pragma once
 
+#include <QByteArray>
 #include <QRawFont>
 #include <array>
 #include <cstdint>
@@ -21,6 +22,7 @@ namespace gdi::internal {
 
 struct GlyphFont {
   QRawFont raw;
+  QByteArray hdmx;                 // the face's whole-pixel advances at some sizes, if it has them
   bool synthesizedBold = false;    // drawn twice, one pixel apart, one pixel wider
   bool synthesizedItalic = false;  // drawn slanted
 };

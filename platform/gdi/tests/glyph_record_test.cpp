@@ -126,6 +126,20 @@ TEST_F(GlyphRecordTest, PrintedTextRecordsItsCharacters) {
   EXPECT_LE(printed[2].box.right - printed[2].box.left, 16) << "at most one em";
 }
 
+// The private-use images of the symbol codes print as their low byte in a symbol face, as the
+// drawing reads them; through the code page they would come back as "?".
+TEST_F(GlyphRecordTest, PrintedPrivateUseSymbolCodesAreTheirLowByte) {
+  Use(gdi_test::Record("Wingdings", -16, gdi::SYMBOL_CHARSET));
+  DrawText("\uF04A\uF0FF");
+  const std::vector<DrawnGlyph> glyphs = Record();
+  ASSERT_EQ(glyphs.size(), 2u);
+  EXPECT_EQ(glyphs[0].bytes, "\x4A");
+  EXPECT_EQ(glyphs[1].bytes, "\xFF");
+  EXPECT_EQ(glyphs[0].printed, U'\uF04A');
+  EXPECT_EQ(glyphs[0].drawn, U'\u263A') << "Wingdings 0x4A, as the bytes draw it";
+  EXPECT_EQ(glyphs[1].drawn, U'\u229E');
+}
+
 TEST_F(GlyphRecordTest, LaterDrawingReplacesWhatItCovers) {
   Use(gdi_test::Record("Arial", 20));
   gdi::TextOutA(dc_, 10, 10, "AB", 2);

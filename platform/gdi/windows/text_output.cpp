@@ -266,6 +266,28 @@ BOOL TextOutU8(HDC dc, int x, int y, std::string_view utf8) {
   return 1;
 }
 
+// Print: a text face draws what the system code page makes of the text; a symbol face turns
+// each character into its codes itself (DrawUnicode).
+BOOL PrintTextU8(HDC dc, int x, int y, std::string_view utf8) {
+  Run run;
+  if (!StartRun(dc, &run)) return 0;
+  if (run.context->record) run.context->record->BeginRun();
+  std::u32string text = codepage::Utf8ToUtf32(utf8);
+  if (run.charset != SYMBOL_CHARSET) text = codepage::ThroughSystemCodePage(text);
+  DrawUnicode(run, x, y, text, true);
+  return 1;
+}
+
+BOOL GetPrintTextExtentU8(HDC dc, std::string_view utf8, SIZE* size) {
+  Run run;
+  if (!StartRun(dc, &run) || size == nullptr) return 0;
+  std::u32string text = codepage::Utf8ToUtf32(utf8);
+  if (run.charset != SYMBOL_CHARSET) text = codepage::ThroughSystemCodePage(text);
+  size->cx = DrawUnicode(run, 0, 0, text, false);
+  size->cy = run.metrics.tmHeight;
+  return 1;
+}
+
 BOOL GetTextExtentPoint32A(HDC dc, const char* bytes, int count, SIZE* size) {
   Run run;
   if (!StartRun(dc, &run) || size == nullptr || count < 0 || (bytes == nullptr && count > 0))

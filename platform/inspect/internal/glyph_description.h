@@ -32,6 +32,11 @@ std::string HexBytes(const std::string& bytes);
 // there is nothing: a lead byte alone, no character there, a control character.
 std::string ReadAs(int codePage, const std::string& bytes);
 
+// "character set 0 (Western), drawn with the font's character set": how the glyph was drawn.
+std::string WayLine(const gdi::internal::DrawnGlyph& glyph);
+// What the other way of drawing makes of the same code.
+std::string OtherWayLine(const SurfaceReading& reading, size_t glyph);
+
 // The tooltip of glyph `glyph` of the reading; its neighbours matter (a cell's labels, the
 // other bytes of its run).
 std::vector<std::string> TooltipLines(const SurfaceReading& reading, size_t glyph);

@@ -6,6 +6,7 @@
 
 #include "platform/forms/internal/surface_observer.h"
 #include "platform/forms/surface.h"
+#include "platform/inspect/internal/surface_reading.h"
 
 namespace forms::internal {
 
@@ -16,5 +17,10 @@ void InspectSurface(QWidget& widget, Surface& surface, SurfaceWidget kind);
 
 // The surface a widget shows, if it is one of those; else null.
 Surface* SurfaceShownBy(const QObject* widget);
+
+// The cell cursor of a grid drawn on a window: where it stands (none before the grid is first
+// clicked or focused), and whether the window has the focus there.
+CellPlace CellCursorOf(const Surface& surface);
+bool CellCursorFocused(const Surface& surface);
 
 }  // namespace forms::internal
