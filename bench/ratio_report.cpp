@@ -29,6 +29,8 @@ const std::vector<CounterGoal>& CounterGoals() {
   static const std::vector<CounterGoal> goals = {
       // Peak memory growth while decoding, against the text handed over plus the buffer.
       {"BM_DecodeEntityTextMemory/67108864/iterations:1", "growth_per_input_and_output", 1.05},
+      // The page's first paint against the plain Qt page's, measured in turn (median of pairs).
+      {"BM_SamplePageFirstPaint_Interleaved/iterations:400", "cpu_ratio", 1.1},
   };
   return goals;
 }
@@ -38,6 +40,8 @@ const std::vector<TimeGoal>& TimeGoals() {
       // A megabyte on one line pasted into a text box.
       {"BM_TextBoxPaste_OneLine/1048576/iterations:3", 1000},
       {"BM_TextBoxPaste_SpacedHex/1048576/iterations:3", 1000},
+      // Opening "Inspect glyph" for the first time.
+      {"BM_InspectorOpen", 50},
   };
   return goals;
 }

@@ -13,8 +13,12 @@
 #include <QTest>
 #include <QWidget>
 
+#include <time.h>
+
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "samplepage/Form1.h"
 
@@ -51,21 +55,32 @@ QWidget* ShownWindowTitled(const QString& title) {
   return nullptr;
 }
 
+// Creates the sample page, waits until it has been painted, and returns the form (null if it
+// was not shown and painted).
+std::unique_ptr<samplepage::Form1> ShowSamplePage() {
+  auto form = std::make_unique<samplepage::Form1>();
+  form->Load();
+  QWidget* window = ShownWindowTitled(QStringLiteral("samplepage"));
+  PaintCounter counter;
+  if (window) window->installEventFilter(&counter);
+  if (!window || !WaitUntilPainted(window, counter)) return nullptr;
+  window->removeEventFilter(&counter);
+  return form;
+}
+
+// Lets a closed window's widgets go, as an event loop would, outside the time measured.
+void LetGo() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
 void BM_SamplePageFirstPaint(benchmark::State& state) {
   for (auto _ : state) {
-    auto form = std::make_unique<samplepage::Form1>();
-    form->Load();
-    QWidget* window = ShownWindowTitled(QStringLiteral("samplepage"));
-    PaintCounter counter;
-    if (window) window->installEventFilter(&counter);
-    if (!window || !WaitUntilPainted(window, counter)) {
+    auto form = ShowSamplePage();
+    if (form == nullptr) {
       state.SkipWithError("the sample page was not shown and painted");
       break;
     }
-    window->removeEventFilter(&counter);
     state.PauseTiming();
     form.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    LetGo();
     state.ResumeTiming();
   }
 }
@@ -195,5 +210,77 @@ void BM_BareQtWindowFirstPaint(benchmark::State& state) {
       "the bare window was not shown and painted");
 }
 BENCHMARK(BM_BareQtWindowFirstPaint)->Unit(benchmark::kMicrosecond);
+
+// The plain page created, shown and painted; null if it was not.
+std::unique_ptr<PlainPage> ShowPlainPage() {
+  auto window = std::make_unique<PlainPage>();
+  PaintCounter counter;
+  window->installEventFilter(&counter);
+  window->show();
+  if (!WaitUntilPainted(window.get(), counter)) return nullptr;
+  window->removeEventFilter(&counter);
+  return window;
+}
+
+double ThreadCpuMicroseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The two sides as the loop below measures them, apart from the first showing of each: a
+// profiler can count the instructions of these alone (--toggle-collect=*MeasuredSamplePage*).
+[[gnu::noinline]] std::unique_ptr<samplepage::Form1> MeasuredSamplePage() {
+  return ShowSamplePage();
+}
+[[gnu::noinline]] std::unique_ptr<PlainPage> MeasuredPlainPage() { return ShowPlainPage(); }
+
+// The sample page and the plain Qt page in turn, A B A B, each from a fresh window: a burst of
+// other work on a shared machine, or a cache warmed by one of them, falls on both alike, which
+// five repetitions of one and then five of the other cannot promise. The figure is the median
+// of the pairs' ratios of CPU time.
+void BM_SamplePageFirstPaint_Interleaved(benchmark::State& state) {
+  std::vector<double> ratios, page, plain;
+  // Once each first, so that neither pays in the figures for the first faces of the process.
+  ShowSamplePage().reset();
+  ShowPlainPage().reset();
+  LetGo();
+  for (auto _ : state) {
+    state.PauseTiming();
+    const double pageStart = ThreadCpuMicroseconds();
+    auto form = MeasuredSamplePage();
+    const double pageTime = ThreadCpuMicroseconds() - pageStart;
+    if (form == nullptr) {
+      state.SkipWithError("the sample page was not shown and painted");
+      break;
+    }
+    form.reset();
+    LetGo();
+    const double plainStart = ThreadCpuMicroseconds();
+    auto window = MeasuredPlainPage();
+    const double plainTime = ThreadCpuMicroseconds() - plainStart;
+    if (window == nullptr) {
+      state.SkipWithError("the plain page was not shown and painted");
+      break;
+    }
+    window.reset();
+    LetGo();
+    page.push_back(pageTime);
+    plain.push_back(plainTime);
+    ratios.push_back(pageTime / plainTime);
+    state.ResumeTiming();
+  }
+  state.counters["page_us"] = Median(page);
+  state.counters["plain_us"] = Median(plain);
+  state.counters["cpu_ratio"] = Median(ratios);
+}
+BENCHMARK(BM_SamplePageFirstPaint_Interleaved)->Unit(benchmark::kMicrosecond)->Iterations(400);
 
 }  // namespace

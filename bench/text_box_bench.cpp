@@ -25,10 +25,10 @@ QPlainTextEdit* HexBox() {
   return nullptr;
 }
 
-enum class Shape { OneWord, SpacedHex };
+enum class Shape { kOneWord, kSpacedHex };
 
 QString LineOf(int64_t bytes, Shape shape) {
-  const std::string unit = shape == Shape::OneWord ? "0123456789ABCDEF" : "4A ";
+  const std::string unit = shape == Shape::kOneWord ? "0123456789ABCDEF" : "4A ";
   std::string line;
   line.reserve(size_t(bytes) + unit.size());
   while (int64_t(line.size()) < bytes) line += unit;
@@ -60,8 +60,8 @@ void PasteInto(benchmark::State& state, Shape shape) {
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
-void BM_TextBoxPaste_OneLine(benchmark::State& state) { PasteInto(state, Shape::OneWord); }
-void BM_TextBoxPaste_SpacedHex(benchmark::State& state) { PasteInto(state, Shape::SpacedHex); }
+void BM_TextBoxPaste_OneLine(benchmark::State& state) { PasteInto(state, Shape::kOneWord); }
+void BM_TextBoxPaste_SpacedHex(benchmark::State& state) { PasteInto(state, Shape::kSpacedHex); }
 
 BENCHMARK(BM_TextBoxPaste_OneLine)
     ->Arg(102400)
@@ -88,7 +88,8 @@ void BM_TextBoxIdle_OneLine(benchmark::State& state) {
     state.SkipWithError("no hex box shown and active");
     return;
   }
-  form.Get<forms::TextBox>("TBox", 1).SetText(LineOf(state.range(0), Shape::OneWord).toStdString());
+  form.Get<forms::TextBox>("TBox", 1).SetText(
+      LineOf(state.range(0), Shape::kOneWord).toStdString());
   widget->setFocus();
   widget->moveCursor(QTextCursor::End);
   QTest::qWait(200);

@@ -4,6 +4,17 @@
 # and the tests as "NAME/Form1.h".
 function(codepage_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;TESTS;LIBS" ${ARGN})
+  if(WIN32)
+    # A GUI program of the Windows subsystem (no console window); its tests are the Windows
+    # window tests (tests/windows).
+    add_library(${name}_form STATIC ${ARG_SOURCES})
+    codepage_public_headers(${name}_form Form1.h)
+    target_link_libraries(${name}_form PUBLIC platform_forms ${ARG_LIBS})
+    add_executable(${name} WIN32 main.cpp)
+    target_link_libraries(${name} PRIVATE ${name}_form platform_app)
+    install(TARGETS ${name} RUNTIME DESTINATION .)
+    return()
+  endif()
   add_library(${name}_form STATIC ${ARG_SOURCES})
   codepage_public_headers(${name}_form Form1.h)
   target_link_libraries(${name}_form PUBLIC platform_forms ${ARG_LIBS})

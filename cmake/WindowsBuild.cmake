@@ -13,6 +13,7 @@ file(MAKE_DIRECTORY ${ICU_INCLUDE_DIRS})
 file(CREATE_LINK ${CODEPAGE_HOST_ICU_DIR}/unicode ${ICU_INCLUDE_DIRS}/unicode SYMBOLIC)
 
 include(cmake/CodepageHeaders.cmake)
+include(cmake/CodepageProgram.cmake)
 
 if(BUILD_TESTING)
   enable_testing()
@@ -36,4 +37,29 @@ add_subdirectory(platform/codepage)
 add_subdirectory(platform/fonts)
 add_subdirectory(platform/gdi)
 add_subdirectory(platform/inspect)
+add_subdirectory(platform/forms)
+add_subdirectory(platform/app)
 add_subdirectory(core)
+foreach(program ${CODEPAGE_PROGRAMS})
+  add_subdirectory(${program})
+endforeach()
+if(BUILD_TESTING)
+  add_subdirectory(tests/windows)
+endif()
+
+# `cpack -G ZIP`: the five programs, README and LICENSE in one folder, stripped.
+install(FILES README.md LICENSE DESTINATION .)
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME codepage-demos)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(windows_zip_name codepage-demos-${PROJECT_VERSION}-windows-x86_64)
+set(CPACK_PACKAGE_FILE_NAME ${windows_zip_name})
+set(CPACK_STRIP_FILES TRUE)
+include(CPack)
+if(BUILD_TESTING)
+  add_test(NAME windows_zip_holds_the_programs
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/windows/zip_holds_the_programs.sh
+                   ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${windows_zip_name}
+                   ${CODEPAGE_PROGRAMS})
+  set_tests_properties(windows_zip_holds_the_programs PROPERTIES TIMEOUT 300)
+endif()

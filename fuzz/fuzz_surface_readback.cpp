@@ -1,9 +1,10 @@
 // What users touch, driven by the input: a window's surface is drawn on with a sequence of
 // operations (the surface's font, font records of any bytes, TextOutA at any point, Print of
 // any UTF-8 at any pen, Cls) under the system code page the first byte picks, and then asked
-// everything a user or a screen reader can ask of it: its glyph record, its text, bytes and
-// entity text, the glyph and the tooltip at any point, and the accessible table's cells,
-// headers and children at any index. fuzz/run also runs it with no font installed at all.
+// everything a user or a screen reader can ask of it: its glyph record, its text, bytes, entity
+// text and HTML, the glyph, the tooltip and the inspector at any point, and the accessible
+// table's cells, headers and children at any index. fuzz/run also runs it with no font installed at
+// all.
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
@@ -24,6 +25,8 @@
 #include "platform/forms/form.h"
 #include "platform/forms/internal/surface_image.h"
 #include "platform/gdi/gdi.h"
+#include "platform/inspect/internal/glyph_facts.h"
+#include "platform/inspect/internal/inspector_window.h"
 #include "platform/inspect/internal/surface_reading.h"
 #include "platform/inspect/internal/surface_record.h"
 
@@ -153,6 +156,13 @@ void AskAtPoint(Session& s, Reader& in) {
   const int glyph = forms::internal::GlyphAt(reading, point.x(), point.y());
   if (glyph >= int(reading.glyphs.size())) __builtin_trap();
   (void)forms::internal::TooltipAt(*s.form, point);
+  if (glyph >= 0) {
+    // The inspector's text and picture of the glyph, and its window showing them.
+    const forms::internal::EntityNames* names = forms::internal::EntityNamesOf(*s.form);
+    (void)forms::internal::FactsOf(reading, size_t(glyph), names);
+    (void)forms::internal::EnlargedGlyph(reading.glyphs[size_t(glyph)]);
+    forms::internal::InspectGlyph(reading, size_t(glyph), names);
+  }
   AskAccessible(QAccessible::queryAccessibleInterface(s.window), in, 0);
 }
 
@@ -161,6 +171,7 @@ void ReadEverything(const forms::Form& form) {
   const forms::internal::SurfaceReading reading = forms::internal::ReadingOf(form);
   (void)forms::internal::TextOf(reading);
   (void)forms::internal::HexOf(reading);
+  (void)forms::internal::HtmlOf(reading);
   if (const forms::internal::EntityNames* names = forms::internal::EntityNamesOf(form))
     (void)forms::internal::EntityTextOf(reading, *names);
   for (size_t glyph = 0; glyph < reading.glyphs.size(); ++glyph)

@@ -19,8 +19,10 @@ install_missing_packages() {
   for list in "$@"; do
     while read -r pkg; do wanted+=("$pkg"); done < <(grep -vE '^\s*(#|$)' "$(package_list "$list")")
   done
+  # A package whose triggers wait (another apt run is just installing something) is there.
   for pkg in "${wanted[@]}"; do
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null |
+      grep -qE 'install ok (installed|triggers-pending|triggers-awaited)' || missing+=("$pkg")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing missing Debian packages: ${missing[*]}"

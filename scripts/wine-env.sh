@@ -27,6 +27,19 @@ make_wine_prefix() {
   ) 9>"$prefix.lock"
 }
 
+# register_stand_ins PREFIX: the build's stand-in faces (bin/wine_stand_ins.exe beside the
+# prefix) registered under the Windows face names, again whenever the program is newer.
+register_stand_ins() {
+  local prefix=$1 tool
+  tool="$(dirname "$prefix")/bin/wine_stand_ins.exe"
+  [ -f "$tool" ] || return 0
+  (
+    flock 9
+    [ -f "$prefix/.stand-ins" ] && [ "$prefix/.stand-ins" -nt "$tool" ] && exit 0
+    wine "$tool" && touch "$prefix/.stand-ins"
+  ) 9>"$prefix.lock"
+}
+
 # use_wine_prefix PREFIX CODEPAGE: exports what a Wine run in that prefix needs.
 use_wine_prefix() {
   local prefix=$1 code_page=$2 locale
@@ -38,4 +51,5 @@ use_wine_prefix() {
   unset LC_ALL LC_CTYPE LC_MESSAGES LANGUAGE
   export LANG=$locale
   make_wine_prefix "$prefix"
+  register_stand_ins "$prefix"
 }

@@ -166,6 +166,24 @@ TEST_F(BytelabGlyphs, ScreenReadersGetNamesAndThePicturesText) {
       picture->textInterface()->text(0, picture->textInterface()->characterCount());
   EXPECT_TRUE(StartsWith(text.toStdString(), kHexText)) << text.toStdString();
   EXPECT_EQ(picture->text(QAccessible::Value), text);
+
+  // Each character is where its glyph is, and the point of a glyph gives its character back.
+  QAccessibleTextInterface* reader = picture->textInterface();
+  const QRect inverted = reader->characterRect(1);  // the ¡
+  const QRect onScreen(PicWidget(1)->mapToGlobal(QPoint(0, 0)), PicWidget(1)->size());
+  EXPECT_TRUE(onScreen.contains(inverted)) << "inside the picture box";
+  EXPECT_GT(inverted.width(), 0);
+  EXPECT_EQ(reader->characterRect(2).left(), inverted.right() + 1) << "the next glyph follows";
+  EXPECT_EQ(reader->offsetAtPoint(inverted.center()), 1);
+  int start = -1, end = -1;
+  EXPECT_TRUE(reader->attributes(1, &start, &end)
+                  .contains("font-family:" +
+                            QString::fromStdString(test_support::FamilyFor(kSansSerif, 0))));
+  EXPECT_EQ(start, 0) << "one run of one font";
+  EXPECT_EQ(end, reader->characterCount());
+  Click("optY(0)");
+  Show(1);
+  EXPECT_TRUE(reader->attributes(1, &start, &end).contains("font-weight:700"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFrame>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -154,4 +155,22 @@ TEST_F(BytelabWindow, CtrlVPastesTextAndNothingFromAClipboardWithoutText) {
 }
 
 }  // namespace
+// A picture box that has the focus from the keyboard shows the dotted rectangle inside its
+// border, round what it shows.
+TEST_F(BytelabWindow, APictureBoxWithTheFocusShowsTheDottedRectangle) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+  Click("cmdDo(1)");
+  QWidget* picture = test_support::FindWidget(*form_, "pic(1)");
+  ASSERT_NE(picture, nullptr);
+  const QImage before = test_support::Grab(picture);
+  PressKey(Qt::Key_Tab);
+  ASSERT_EQ(FocusedName(), "pic(1)");
+  const QRect cue = test_support::DottedRectangleAdded(before, test_support::Grab(picture));
+  ASSERT_FALSE(cue.isNull()) << "a dotted rectangle, and nothing else, appeared";
+  const auto* frame = qobject_cast<QFrame*>(picture);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->contentsRect().contains(cue)) << "inside the sunken border";
+  EXPECT_GT(cue.width(), frame->contentsRect().width() - 5);
+}
+
 }  // namespace bytelab_tests

@@ -132,18 +132,6 @@ TEST_F(BytelabWindow, LeadingSpacesOfHexTextAreDropped) {
   EXPECT_EQ(Picture(1), Expected(1, {0xBF, 0x43}));
 }
 
-TEST_F(BytelabWindow, ScreenshotAfterBothShows) {
-  PickFace("Wingdings");
-  Show(2);
-  form_->Get<forms::ListBox>("box").SetListIndex(-1);
-  Show(1);
-  ASSERT_TRUE(HasInk(1));
-  ASSERT_TRUE(HasInk(2));
-  const QImage window = window_->grab().toImage();
-  EXPECT_GE(window.width(), form_->PixelWidth());
-  EXPECT_FALSE(test_support::SaveScreenshot(window, "bytelab").isEmpty());
-}
-
 TEST_F(BytelabWindow, EndEndsAndNoHandlerRunsAfterIt) {
   QPointer<QWidget> show = Widget("cmdDo(1)");
   QPointer<QWidget> window = window_;

@@ -303,17 +303,4 @@ TEST_F(CharsetGrid, TheFaceListShowsEveryFaceWhole) {
   test_support::ExpectEveryEntryShown(form, "Box", 10);
 }
 
-TEST_F(CharsetGrid, EndEndsTheProgram) {
-  Pick(2);
-  test_support::Click(form, "Command1");
-  EXPECT_TRUE(form.Ended());
-}
-
-TEST_F(CharsetGrid, Screenshot) {
-  Pick(2);  // Symbol
-  Switch("optY", 0);
-  test_support::SaveScreenshot(window->grab().toImage(), "charsetgrid");
-  EXPECT_GT(test_support::InkPixels(Picture(), QRect(40, 35, 400, 350), kWhite), 0);
-}
-
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/inspect/inspection.h"
 #include "platform/inspect/internal/inspector_window.h"
 #include "support/form_driver.h"
+#include "support/screenshots.h"
 #include "support/surface_inspection.h"
 #include "support/system_code_page_scope.h"
 #include "support/translation_scope.h"
@@ -82,6 +83,7 @@ TEST_F(CharsetGridInspector, ClickRightAndEnterInspectTheNextCode) {
   const QImage enlarged = picture->pixmap().toImage();
   const QRect ink = test_support::InkBounds(enlarged, qRgb(255, 255, 255));
   EXPECT_GT(ink.height(), 40);
+  test_support::SaveScreenshot(inspector->grab().toImage(), "charsetgrid-inspector");
 }
 
 TEST_F(CharsetGridInspector, TypedBytesReadInEachCodePage) {

@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,43 @@ TEST_F(PlainGridGlyphs, ScreenshotOfATooltip) {
   Pick(kArialRow);
   ASSERT_FALSE(AtCell(0xB1).empty());
   test_support::SaveScreenshot(test_support::WindowWithTooltip(window), "plaingrid-tooltip");
+}
+
+}  // namespace
+
+namespace {
+
+// The grid is a Tab stop after the controls; with the focus it shows the dotted rectangle
+// round the cell under its cursor, which screen readers see as the focused cell. (The events
+// they hear need a real accessibility bridge: tests/accessibility listens through AT-SPI.)
+TEST_F(PlainGridGlyphs, TabReachesTheGridAndItsCursor) {
+  codepage::SystemCodePageScope japanese(932);
+  Pick(kArialRow);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  const forms::internal::SurfaceReading reading = forms::internal::ReadingOf(form);
+  ASSERT_TRUE(reading.isTable);
+  const auto& columns = reading.table.columnEdges;
+  const auto& rows = reading.table.rowEdges;
+  const QRect grid(QPoint(columns.front(), rows.front()),
+                   QPoint(columns.back() - 1, rows.back() - 1));
+  const QImage before = window->grab(grid).toImage();
+  for (int tab = 0; tab < 8 && QApplication::focusWidget() != window; ++tab)
+    test_support::PressKey(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), window) << "Tab reaches the grid";
+  test_support::PressKey(Qt::Key_Right);
+  QCoreApplication::processEvents();
+  const QRect cue = test_support::DottedRectangleAdded(before, window->grab(grid).toImage());
+  const QRect cell(QPoint(columns[1], rows[0]), QPoint(columns[2] - 1, rows[1] - 1));
+  // Every other pixel of the outline: the far corner may be left as it was.
+  EXPECT_TRUE(cell.contains(cue.translated(grid.topLeft()))) << "round the cell of 0x21";
+  EXPECT_GE(cue.width(), cell.width() - 1);
+  EXPECT_GE(cue.height(), cell.height() - 1);
+  QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(window);
+  QAccessibleTableInterface* table =
+      test_support::ChildrenWithRole(tree, QAccessible::Table).at(0)->tableInterface();
+  EXPECT_TRUE(table->cellAt(0, 1)->state().focused);
+  EXPECT_FALSE(table->cellAt(0, 0)->state().focused);
+  EXPECT_TRUE(table->cellAt(0, 0)->state().focusable);
 }
 
 }  // namespace

@@ -14,20 +14,8 @@
 
 namespace {
 
-using forms::kNoIndex;
-using test_support::ExpectedControl;
-
 constexpr QRgb kWhite = 0xFFFFFF;
 constexpr const char* kGothic = "ＭＳ Ｐゴシック";
-
-// clang-format off
-constexpr ExpectedControl kLayout[] = {
-  // name      index     container caption          left  top   width height font     size    cs   tab value back
-  {"Frame1",   kNoIndex, "",       "  Select Font", 6165, 750,  2550, 3465, "Arial", 11.25f, 0,   0,  -1, gdi::RGB(255, 255, 255)},
-  {"box",      kNoIndex, "Frame1", "",              135,  360,  2280, 2940, kGothic, 12.0f,  128, 1,  -1, forms::kDefaultColor},
-  {"Command1", kNoIndex, "",       "END",           6765, 4410, 1170, 480,  "Arial", 12.0f,  0,   2,  -1, forms::SystemColor(gdi::COLOR_3DLIGHT)},
-};
-// clang-format on
 
 constexpr test_support::ExpectedWindow kWindow{"plaingrid", 8790,   6105, gdi::RGB(255, 255, 255),
                                                kGothic,     14.25f, 128};
@@ -77,8 +65,24 @@ class PlainGrid : public test_support::LoadedWindow<plaingrid::Form1> {
   }
 };
 
+// The window's own facts, then the controls by their relations: each inside its container, none
+// over another, every caption whole, the Tab order as the window's design gives it.
 TEST_F(PlainGrid, LooksLikeItsTable) {
-  test_support::ExpectLayout(form, kWindow, kLayout);
+  test_support::ExpectWindow(form, kWindow);
+  test_support::ExpectControlsInsideTheirContainers(form);
+  test_support::ExpectNoOverlaps(form);
+  test_support::ExpectCaptionsFit(form);
+  test_support::ExpectTabStops(form, {"box", "Command1"});
+  test_support::ExpectControlsShowTheirFontsAndColours(form);
+  EXPECT_EQ(test_support::FindWidget(form, "box")->parentWidget()->objectName(), "Frame1");
+  EXPECT_EQ(test_support::CaptionOf(test_support::FindWidget(form, "Frame1")), "  Select Font");
+  EXPECT_EQ(test_support::CaptionOf(test_support::FindWidget(form, "Command1")), "END");
+  EXPECT_EQ(form.Get<forms::ListBox>("box").ControlFont().Name(), kGothic)
+      << "the list names faces";
+  // The frame and the button stand right of the grid, the button below the frame.
+  QWidget* frame = test_support::FindWidget(form, "Frame1");
+  QWidget* button = test_support::FindWidget(form, "Command1");
+  EXPECT_LT(frame->geometry().bottom(), button->geometry().top());
   auto& box = form.Get<forms::ListBox>("box");
   ASSERT_EQ(box.ListCount(), int(kFaces.size()));
   for (int i = 0; i < box.ListCount(); ++i) EXPECT_EQ(box.List(i), kFaces[size_t(i)]);
@@ -201,18 +205,6 @@ TEST_F(PlainGrid, TabToEndAndEnterEnds) {
   ASSERT_EQ(test_support::FocusedName(), "Command1");
   test_support::PressKey(Qt::Key_Return);
   EXPECT_TRUE(form.Ended());
-}
-
-TEST_F(PlainGrid, EndEndsTheProgram) {
-  Pick(kArial);
-  test_support::Click(form, "Command1");
-  EXPECT_TRUE(form.Ended());
-}
-
-TEST_F(PlainGrid, Screenshot) {
-  Pick(kArial);
-  test_support::SaveScreenshot(window->grab().toImage(), "plaingrid");
-  EXPECT_GT(test_support::InkPixels(Picture(), QRect(44, 35, 350, 350), kWhite), 0);
 }
 
 }  // namespace

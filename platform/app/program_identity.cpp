@@ -25,22 +25,41 @@ QString EntryValue(const QString& entry, const QString& key, const QString& lang
   return value;
 }
 
+// What the compiled-in desktop entry says of the program, read once: a start asks before the
+// command line is read and again once the application is made. The folder is listed without a
+// name filter, which Qt would make into a regular expression to match.
+struct EntryFacts {
+  QString id, name, summary;
+  bool found = false;
+};
+
+EntryFacts ReadEntry() {
+  EntryFacts facts;
+  const QDir folder(QString::fromLatin1(kEntryFolder));
+  for (const QString& fileName : folder.entryList(QDir::Files, QDir::Name)) {
+    if (!fileName.endsWith(QStringLiteral(".desktop"))) continue;
+    QFile file(folder.filePath(fileName));
+    if (!file.open(QIODevice::ReadOnly)) return facts;
+    const QString entry = QString::fromUtf8(file.readAll());
+    facts.found = true;
+    facts.id = QFileInfo(fileName).completeBaseName();
+    const QString language = TranslationLanguage();
+    facts.name = EntryValue(entry, QStringLiteral("Name"), language);
+    facts.summary = EntryValue(entry, QStringLiteral("Comment"), language);
+    return facts;
+  }
+  return facts;
+}
+
 }  // namespace
 
 ProgramIdentity IdentityOf(const char* argv0) {
+  static const EntryFacts entry = ReadEntry();
   ProgramIdentity identity;
   identity.command = QFileInfo(QString::fromLocal8Bit(argv0 ? argv0 : "")).fileName();
-  identity.id = identity.command;
-  const QDir folder(QString::fromLatin1(kEntryFolder));
-  const QStringList entries = folder.entryList({QStringLiteral("*.desktop")}, QDir::Files);
-  if (entries.isEmpty()) return identity;
-  QFile file(folder.filePath(entries.first()));
-  if (!file.open(QIODevice::ReadOnly)) return identity;
-  const QString entry = QString::fromUtf8(file.readAll());
-  identity.id = QFileInfo(entries.first()).completeBaseName();
-  const QString language = TranslationLanguage();
-  identity.name = EntryValue(entry, QStringLiteral("Name"), language);
-  identity.summary = EntryValue(entry, QStringLiteral("Comment"), language);
+  identity.id = entry.found ? entry.id : identity.command;
+  identity.name = entry.name;
+  identity.summary = entry.summary;
   return identity;
 }
 

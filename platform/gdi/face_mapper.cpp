@@ -41,7 +41,7 @@ bool IsSymbolFont(const std::string& family) {
   if (found != known.end()) return found->second;
   QFont font(QString::fromStdString(family));
   font.setStyleStrategy(QFont::NoFontMerging);
-  const bool symbol = ReadFaceTables(QRawFont::fromFont(font)).symbolCmap;
+  const bool symbol = HasSymbolCmap(QRawFont::fromFont(font));
   known.emplace(family, symbol);
   return symbol;
 }

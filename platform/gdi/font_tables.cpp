@@ -42,10 +42,11 @@ FaceTables ReadFaceTables(const QRawFont& font) {
     tables.underlinePosition = ReadS16(post, 8);
     tables.underlineThickness = ReadS16(post, 10);
   }
-  tables.symbolCmap = HasSymbolSubtable(font.fontTable("cmap"));
   tables.hdmx = font.fontTable("hdmx");
   return tables;
 }
+
+bool HasSymbolCmap(const QRawFont& font) { return HasSymbolSubtable(font.fontTable("cmap")); }
 
 // hdmx: version, number of records, size of a record (each padded to 32 bits); a record is its
 // pixel size, its widest width and then one width per glyph.

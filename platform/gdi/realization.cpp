@@ -227,10 +227,14 @@ Cell CellAt(const FaceUnits& units, int em) {
 // GDI scales a TrueType face to a whole number of pixels per em: the hinter works on whole
 // pixels, and the fractional em a cell height would give is never used. For a cell height the
 // mapper takes "the largest font that does not exceed the requested size": the largest whole
-// em whose rounded cell fits. The cell grows with the em, so the search starts just above the
-// em the height would give unrounded and walks down (rounding moves the cell by a pixel at
-// most, so that is a step or two); a face too tall even at one pixel is drawn at one, and a
-// broken face whose cell is a sliver of its em is held to kMaxEm.
+// em whose rounded cell fits. Wine instead rounds the fractional em to the nearest and lets the
+// cell pass the height (Liberation Sans asked for a cell of 13 gets 14 there, Liberation Mono a
+// cell of 23 an em of 20 where 21 fits); the documented rule is the one followed here, and the
+// two agree wherever the nearest em is also the largest that fits (Liberation Sans at a cell of
+// 23: 21 either way). The cell grows with the em, so the search starts
+// just above the em the height would give unrounded and walks down (rounding moves the cell by a
+// pixel at most, so that is a step or two); a face too tall even at one pixel is drawn at one, and
+// a broken face whose cell is a sliver of its em is held to kMaxEm.
 int EmForCellHeight(const FaceUnits& units, int cellHeight) {
   const double winSum = std::max(1.0, units.winAscent + units.winDescent);
   const double unrounded = std::ceil((cellHeight + 1) * units.perEm / winSum);

@@ -45,7 +45,11 @@ std::string Utf8Bytes(char32_t character) {
   std::string encoded;
   codepage::AppendUtf8(encoded, character);
   std::string text;
-  for (char byte : encoded) text += (text.empty() ? "" : " ") + Hex(uint8_t(byte), 2);
+  for (char byte : encoded) {
+    // Appended piece by piece: GCC 12 at -O3 takes " " + Hex(...) for an overlapping copy.
+    if (!text.empty()) text += ' ';
+    text += Hex(uint8_t(byte), 2);
+  }
   return text;
 }
 

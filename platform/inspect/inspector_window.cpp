@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "platform/codepage/utf8.h"
+#include "platform/forms/internal/conversions.h"
 #include "platform/gdi/internal/image_dc.h"
 #include "platform/inspect/internal/glyph_facts.h"
 
@@ -33,10 +34,6 @@ constexpr int kMargin = 8;
 constexpr size_t kMostTypedBytes = 32;
 
 QString Tr(const char* words) { return QCoreApplication::translate("GlyphInspector", words); }
-
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // "82 A0": whitespace-separated hexadecimal bytes; none for anything else.
 std::optional<std::string> ParseTypedBytes(const QString& typed) {
@@ -63,7 +60,7 @@ QString HexOfBytes(const std::string& bytes) {
 QString ReadingLines(const std::vector<CodePageReading>& readings) {
   QStringList lines;
   for (const CodePageReading& reading : readings)
-    lines.push_back(QStringLiteral("%1: %2").arg(reading.codePage).arg(FromUtf8(reading.words)));
+    lines.push_back(QStringLiteral("%1: %2").arg(reading.codePage).arg(ToQString(reading.words)));
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -106,7 +103,7 @@ class Inspector : public QWidget {
       button->setText(Tr(words));
       button->setAutoDefault(false);
       QObject::connect(button, &QPushButton::clicked, this, [this, field] {
-        QApplication::clipboard()->setText(FromUtf8(facts.*field));
+        QApplication::clipboard()->setText(ToQString(copies_.*field));
       });
       copies->addWidget(button, row, column);
       return button;
@@ -118,7 +115,7 @@ class Inspector : public QWidget {
     copyBytes_->setText(Tr(QT_TRANSLATE_NOOP("GlyphInspector", "Copy b&ytes")));
     copyBytes_->setAutoDefault(false);
     QObject::connect(copyBytes_, &QPushButton::clicked, this,
-                     [this] { QApplication::clipboard()->setText(HexOfBytes(facts.bytes)); });
+                     [this] { QApplication::clipboard()->setText(HexOfBytes(copies_.bytes)); });
     copies->addWidget(copyBytes_, 0, 1);
     copyEntity_ =
         copyButton("copyEntityText", QT_TRANSLATE_NOOP("GlyphInspector", "Copy &entity text"), 1, 0,
@@ -142,23 +139,23 @@ class Inspector : public QWidget {
   }
 
   void Show(const SurfaceReading& reading, size_t glyph, const EntityNames* names) {
-    facts.facts = FactsOf(reading, glyph, names);
-    const GlyphFacts& shown = facts.facts;
-    facts.text.clear();
-    if (shown.character) codepage::AppendUtf8(facts.text, *shown.character);
-    facts.bytes = shown.bytes;
-    facts.entityText = shown.entityText;
-    facts.htmlNamed = shown.htmlNamed;
-    facts.htmlNumeric = shown.htmlNumeric;
+    copies_.facts = FactsOf(reading, glyph, names);
+    const GlyphFacts& shown = copies_.facts;
+    copies_.text.clear();
+    if (shown.character) codepage::AppendUtf8(copies_.text, *shown.character);
+    copies_.bytes = shown.bytes;
+    copies_.entityText = shown.entityText;
+    copies_.htmlNamed = shown.htmlNamed;
+    copies_.htmlNumeric = shown.htmlNumeric;
     picture_->setPixmap(QPixmap::fromImage(EnlargedGlyph(reading.glyphs[glyph])));
     facts_->setText(FactLines(shown));
     bytes_->setText(HexOfBytes(shown.bytes));
     readings_->setText(ReadingLines(shown.readings));
-    copyCharacter_->setEnabled(!facts.text.empty());
-    copyBytes_->setEnabled(!facts.bytes.empty());
-    copyEntity_->setEnabled(!facts.entityText.empty());
-    copyHtmlNamed_->setEnabled(!facts.htmlNamed.empty());
-    copyHtmlNumeric_->setEnabled(!facts.htmlNumeric.empty());
+    copyCharacter_->setEnabled(!copies_.text.empty());
+    copyBytes_->setEnabled(!copies_.bytes.empty());
+    copyEntity_->setEnabled(!copies_.entityText.empty());
+    copyHtmlNamed_->setEnabled(!copies_.htmlNamed.empty());
+    copyHtmlNumeric_->setEnabled(!copies_.htmlNumeric.empty());
     show();
     raise();
     activateWindow();
@@ -191,26 +188,26 @@ class Inspector : public QWidget {
 
   static QString FactLines(const GlyphFacts& facts) {
     QStringList lines;
-    lines.push_back(Tr(QT_TRANSLATE_NOOP("GlyphInspector", "code: %1")).arg(FromUtf8(facts.code)));
-    for (const std::string& line : facts.characterLines) lines.push_back(FromUtf8(line));
-    lines.push_back(FromUtf8(facts.faceLine));
-    if (!facts.styleLine.empty()) lines.push_back(FromUtf8(facts.styleLine));
-    if (!facts.standInNote.empty()) lines.push_back(FromUtf8(facts.standInNote));
-    if (!facts.wayLine.empty()) lines.push_back(FromUtf8(facts.wayLine));
-    if (!facts.otherWayLine.empty()) lines.push_back(FromUtf8(facts.otherWayLine));
+    lines.push_back(Tr(QT_TRANSLATE_NOOP("GlyphInspector", "code: %1")).arg(ToQString(facts.code)));
+    for (const std::string& line : facts.characterLines) lines.push_back(ToQString(line));
+    lines.push_back(ToQString(facts.faceLine));
+    if (!facts.styleLine.empty()) lines.push_back(ToQString(facts.styleLine));
+    if (!facts.standInNote.empty()) lines.push_back(ToQString(facts.standInNote));
+    if (!facts.wayLine.empty()) lines.push_back(ToQString(facts.wayLine));
+    if (!facts.otherWayLine.empty()) lines.push_back(ToQString(facts.otherWayLine));
     if (!facts.utf8.empty()) {
       lines.push_back(Tr(QT_TRANSLATE_NOOP("GlyphInspector", "UTF-8: %1, UTF-16: %2"))
-                          .arg(FromUtf8(facts.utf8), FromUtf8(facts.utf16)));
+                          .arg(ToQString(facts.utf8), ToQString(facts.utf16)));
     }
     lines.push_back(Tr(QT_TRANSLATE_NOOP("GlyphInspector", "entity text: %1"))
                         .arg(facts.entityText.empty()
                                  ? Tr(QT_TRANSLATE_NOOP("GlyphInspector", "none in this program"))
-                                 : FromUtf8(facts.entityText)));
+                                 : ToQString(facts.entityText)));
     if (!facts.htmlNumeric.empty()) {
       const QString html =
           facts.htmlNamed.empty()
-              ? FromUtf8(facts.htmlNumeric)
-              : FromUtf8(facts.htmlNamed) + QStringLiteral("  ") + FromUtf8(facts.htmlNumeric);
+              ? ToQString(facts.htmlNumeric)
+              : ToQString(facts.htmlNamed) + QStringLiteral("  ") + ToQString(facts.htmlNumeric);
       lines.push_back(Tr(QT_TRANSLATE_NOOP("GlyphInspector", "HTML: %1")).arg(html));
     }
     return lines.join(QLatin1Char('\n'));
@@ -226,7 +223,7 @@ class Inspector : public QWidget {
     readings_->setText(ReadingLines(ReadingsOf(*bytes)));
   }
 
-  Copies facts;
+  Copies copies_;
   QLabel* picture_ = nullptr;
   QLabel* facts_ = nullptr;
   QLineEdit* bytes_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QWidget>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -31,10 +32,14 @@ QPoint OriginIn(const QWidget* widget) {
   return frame != nullptr ? frame->contentsRect().topLeft() : QPoint(0, 0);
 }
 
-// The text interface over a fixed string, as the drawn text of a surface reads.
+// The text interface over what a surface shows: its characters in reading order, each where
+// its glyph lies on the screen and in the font that drew it.
 class DrawnText : public QAccessibleTextInterface {
  public:
-  virtual QString DrawnString() const = 0;
+  virtual SurfaceReading ReadingNow() const = 0;
+  virtual const QWidget* Shower() const = 0;
+
+  QString DrawnString() const { return Mapped().text; }
   void selection(int, int* start, int* end) const override { *start = *end = 0; }
   int selectionCount() const override { return 0; }
   void addSelection(int, int) override {}
@@ -44,12 +49,70 @@ class DrawnText : public QAccessibleTextInterface {
   void setCursorPosition(int) override {}
   QString text(int start, int end) const override { return DrawnString().mid(start, end - start); }
   int characterCount() const override { return int(DrawnString().size()); }
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
+  QRect characterRect(int offset) const override {
+    const TextMap map = Mapped();
+    const int glyph = GlyphOfUnit(map, offset);
+    if (glyph < 0) return {};
+    return OnScreen(Shower(), OriginIn(Shower()), map.reading.glyphs[size_t(glyph)].box);
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    const TextMap map = Mapped();
+    const QPoint at = Shower()->mapFromGlobal(point) - OriginIn(Shower());
+    const int glyph = GlyphAt(map.reading, at.x(), at.y());
+    const auto found = std::find(map.glyphOfUnit.begin(), map.glyphOfUnit.end(), glyph);
+    return glyph < 0 || found == map.glyphOfUnit.end() ? -1 : int(found - map.glyphOfUnit.begin());
+  }
   void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* start, int* end) const override {
-    *start = *end = 0;
-    return {};
+  // The font of the run of characters drawn alike around `offset`, in the attribute names
+  // screen readers know ("font-family:Liberation Sans;font-size:12pt;...").
+  QString attributes(int offset, int* start, int* end) const override {
+    const TextMap map = Mapped();
+    const int count = int(map.glyphOfUnit.size());
+    if (offset < 0 || offset >= count) {
+      *start = *end = std::clamp(offset, 0, count);
+      return {};
+    }
+    const QString own = AttributesOfUnit(map, offset);
+    int first = offset, last = offset + 1;
+    while (first > 0 && AttributesOfUnit(map, first - 1) == own) --first;
+    while (last < count && AttributesOfUnit(map, last) == own) ++last;
+    *start = first;
+    *end = last;
+    return own;
+  }
+
+ private:
+  struct TextMap {
+    SurfaceReading reading;
+    QString text;
+    std::vector<int> glyphOfUnit;  // for each UTF-16 unit of the text; -1 for a separator
+  };
+
+  TextMap Mapped() const {
+    TextMap map{ReadingNow(), {}, {}};
+    for (const TextPiece& piece : TextPiecesOf(map.reading)) {
+      const QString unit = ToQString(piece.text);
+      map.text += unit;
+      map.glyphOfUnit.insert(map.glyphOfUnit.end(), size_t(unit.size()), piece.glyph);
+    }
+    return map;
+  }
+  static int GlyphOfUnit(const TextMap& map, int offset) {
+    return offset < 0 || size_t(offset) >= map.glyphOfUnit.size() ? -1
+                                                                  : map.glyphOfUnit[size_t(offset)];
+  }
+  static QString AttributesOfUnit(const TextMap& map, int offset) {
+    const int glyph = GlyphOfUnit(map, offset);
+    if (glyph < 0) return {};
+    const gdi::internal::DrawnGlyph& drawn = map.reading.glyphs[size_t(glyph)];
+    QString attributes = QStringLiteral("font-family:%1;font-size:%2pt;font-weight:%3;")
+                             .arg(ToQString(drawn.family.empty() ? drawn.faceAsked : drawn.family))
+                             .arg(double(drawn.em) * 72.0 / 96.0)
+                             .arg(drawn.weight);
+    if (drawn.italic) attributes += QStringLiteral("font-style:italic;");
+    if (drawn.underline) attributes += QStringLiteral("text-underline-style:solid;");
+    if (drawn.strikeOut) attributes += QStringLiteral("text-line-through-type:single;");
+    return attributes;
   }
 };
 
@@ -232,7 +295,8 @@ class DrawingAccessible : public QAccessibleInterface,
   }
 
   // DrawnText
-  QString DrawnString() const override { return ToQString(TextOf(Reading())); }
+  SurfaceReading ReadingNow() const override { return Reading(); }
+  const QWidget* Shower() const override { return window_; }
 
   // QAccessibleTableInterface
   QAccessibleInterface* caption() const override { return nullptr; }
@@ -379,7 +443,8 @@ class PictureAccessible : public QAccessibleWidget, public DrawnText {
  public:
   PictureAccessible(QWidget* widget, const Surface& surface)
       : QAccessibleWidget(widget, QAccessible::Graphic), surface_(surface) {}
-  QString DrawnString() const override { return ToQString(TextOf(ReadingOf(surface_))); }
+  SurfaceReading ReadingNow() const override { return ReadingOf(surface_); }
+  const QWidget* Shower() const override { return widget(); }
   using DrawnText::text;
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) return DrawnString();

@@ -100,6 +100,8 @@ class SurfaceInspector : public QObject {
       case QEvent::MouseButtonDblClick:
         return InspectAt(static_cast<QMouseEvent*>(event)->position().toPoint());
       case QEvent::FocusIn:
+        if (!isPictureBox_ && QApplication::focusWidget() == &widget_) EnterGrid();
+        return false;
       case QEvent::FocusOut:
         if (mark_ != nullptr) ShowCursor();
         return false;
@@ -138,6 +140,16 @@ class SurfaceInspector : public QObject {
     if (place.row < 0) return;
     SetCursor(place);
     widget_.setFocus(Qt::MouseFocusReason);
+  }
+
+  // The grid takes the focus (Tab, a click): the cursor stands where it stood, or on the first
+  // cell.
+  void EnterGrid() {
+    const SurfaceReading reading = Table();
+    if (!reading.isTable) return;
+    CellPlace place = Cursors().value(&surface_);
+    if (place.row < 0 || size_t(place.row) >= reading.table.cells.size()) place = {0, 0};
+    SetCursor(place);
   }
 
   void SetCursor(CellPlace place) {

@@ -371,6 +371,44 @@ std::string TextOfGlyphs(const SurfaceReading& reading, const std::vector<size_t
   return CharactersOf(reading.glyphs, glyphs);
 }
 
+std::vector<TextPiece> TextPiecesOf(const SurfaceReading& reading) {
+  std::vector<TextPiece> pieces;
+  const auto glyphs = [&](const std::vector<size_t>& indexes) {
+    for (size_t index : indexes) {
+      if (const char32_t shown = ShownCharacter(reading.glyphs[index])) {
+        TextPiece piece{{}, int(index)};
+        codepage::AppendUtf8(piece.text, shown);
+        pieces.push_back(std::move(piece));
+      }
+    }
+  };
+  const auto separator = [&](const char* text) { pieces.push_back({text, -1}); };
+  if (reading.isTable) {
+    const ReadTable& table = reading.table;
+    const bool labelled = !table.columnHeaders.empty();
+    if (labelled) {
+      for (const auto& header : table.columnHeaders) {
+        separator("\t");
+        glyphs(header);
+      }
+    }
+    for (size_t r = 0; r < table.cells.size(); ++r) {
+      if (r > 0 || labelled) separator("\n");
+      if (labelled) glyphs(table.rowHeaders[r]);
+      for (size_t c = 0; c < table.cells[r].size(); ++c) {
+        if (c > 0 || labelled) separator("\t");
+        glyphs(table.cells[r][c]);
+      }
+    }
+    return pieces;
+  }
+  for (size_t l = 0; l < reading.lines.size(); ++l) {
+    if (l > 0) separator("\n");
+    for (const ReadItem& item : reading.lines[l].items) glyphs(item.glyphs);
+  }
+  return pieces;
+}
+
 std::string TextOf(const SurfaceReading& reading) {
   return LaidOut(reading,
                  [&](const std::vector<size_t>& glyphs) { return TextOfGlyphs(reading, glyphs); });

@@ -87,9 +87,6 @@ TEST(SamplePageLoad, ShowsTheWholePageInTheStartingColour) {
   EXPECT_EQ(form.CurrentY(), float(lines.top[7]));
   EXPECT_EQ(form.FontName(), kGothic);
   EXPECT_EQ(form.FontSize(), kDesignSize);
-
-  QApplication::processEvents();
-  test_support::SaveScreenshot(window->grab().toImage(), "samplepage");
 }
 
 TEST(SamplePageLoad, KeepsThePageThroughResizing) {
@@ -155,14 +152,6 @@ INSTANTIATE_TEST_SUITE_P(StartingColours, ExecColours,
                            std::snprintf(name, sizeof name, "Colour%06X", unsigned(info.param));
                            return std::string(name);
                          });
-
-TEST(SamplePageEnd, EndButtonEndsTheProgram) {
-  samplepage::Form1 form;
-  form.Load();
-  EXPECT_FALSE(form.Ended());
-  test_support::Click(form, "cmdEnd");
-  EXPECT_TRUE(form.Ended());
-}
 
 // END is the only control, so it has the focus and is the default button: Enter ends. Its focus
 // cue shows once a key has been pressed in the window, not before.

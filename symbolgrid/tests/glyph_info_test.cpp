@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QLabel>
+#include <QTest>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/codepage/codepage.h"
+#include "platform/inspect/internal/inspector_window.h"
 #include "support/form_driver.h"
 #include "support/surface_inspection.h"
 #include "support/system_code_page_scope.h"
@@ -39,6 +42,22 @@ TEST_F(SymbolGridGlyphs, TheLastCodeNamesItsStandInCharacter) {
   EXPECT_EQ(lines[4].rfind(std::string("printed through the system code page (932): ") + hex, 0),
             0u)
       << lines[4];
+}
+
+// The inspector says where the glyph is a stand-in: Wingdings 0xFF has no Unicode character.
+TEST_F(SymbolGridGlyphs, TheInspectorNotesTheStandIn) {
+  test_support::Click(form, "Command1");
+  const QPoint centre = test_support::GlyphCentre(form, test_support::DrawnFrom("\xFF"));
+  QTest::mouseDClick(window, Qt::LeftButton, {}, centre);
+  QWidget* inspector = forms::internal::InspectorWindow();
+  ASSERT_NE(inspector, nullptr);
+  const QString facts = inspector->findChild<QLabel*>("glyphFacts")->text();
+  EXPECT_TRUE(
+      facts.contains("a stand-in: WingDings 0xFF has no Unicode character, so U+229E ⊞ "
+                     "SQUARED PLUS is drawn for it"))
+      << facts.toStdString();
+  EXPECT_TRUE(facts.contains("entity text: none in this program")) << "symbolgrid has no table";
+  inspector->close();
 }
 
 TEST_F(SymbolGridGlyphs, ASecondStartReplacesTheFirstInTheRecord) {

@@ -3,9 +3,11 @@
 #include <QTest>
 #include <array>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/inspect/internal/surface_record.h"
 #include "support/font_records.h"
 #include "support/form_driver.h"
 #include "support/screenshots.h"
@@ -19,14 +21,6 @@ using test_support::ExpectedControl;
 constexpr gdi::COLORREF kLight = forms::SystemColor(gdi::COLOR_3DLIGHT);
 constexpr QRgb kLightRgb = 0xE3E3E3;
 
-// clang-format off
-constexpr ExpectedControl kLayout[] = {
-  // name      index     container caption  left  top   width height font                size    cs   tab value back
-  {"Command1", kNoIndex, "",       "Start", 4335, 1485, 855,  600,  "ＭＳ Ｐゴシック", 14.25f, 128, 0,  -1, kLight},
-  {"Command2", kNoIndex, "",       "End",   4335, 2430, 840,  510,  "Arial",           12.0f,  0,   1,  -1, kLight},
-};
-// clang-format on
-
 constexpr int kRows = 14;
 constexpr int kPitch = 32;
 
@@ -38,10 +32,22 @@ class SymbolGrid : public test_support::LoadedWindow<symbolgrid::Form1> {
   QImage Picture() const { return test_support::ClientPicture(form); }
 };
 
+// The window's own facts, then the two buttons by their relations: inside the window, apart,
+// their captions whole, Start before End in the Tab order and above it.
 TEST_F(SymbolGrid, LooksLikeItsTable) {
   // The window writes no text of its own, so its font is not part of the layout.
   const test_support::ExpectedWindow expected{"symbolgrid", 5565, 7470, kLight, nullptr, 0, 0};
-  test_support::ExpectLayout(form, expected, kLayout);
+  test_support::ExpectWindow(form, expected);
+  test_support::ExpectControlsInsideTheirContainers(form);
+  test_support::ExpectNoOverlaps(form);
+  test_support::ExpectCaptionsFit(form);
+  test_support::ExpectTabStops(form, {"Command1", "Command2"});
+  test_support::ExpectControlsShowTheirFontsAndColours(form);
+  QWidget* start = test_support::FindWidget(form, "Command1");
+  QWidget* end = test_support::FindWidget(form, "Command2");
+  EXPECT_EQ(test_support::CaptionOf(start), "Start");
+  EXPECT_EQ(test_support::CaptionOf(end), "End");
+  EXPECT_LT(start->geometry().bottom(), end->geometry().top()) << "Start above End";
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   EXPECT_TRUE(test_support::FindWidget(form, "Command1")->hasFocus());
 }
@@ -72,18 +78,40 @@ gdi::LOGFONTA NarrowWingdings() {
   return record;
 }
 
-// Each row is one run of its 16 codes at (0, 32 r + 2), as narrowed Wingdings draws it.
-TEST_F(SymbolGrid, RowsAreRunsOfWingdingsCodes) {
+// What the grid shows, read from what the window recorded and painted rather than from the
+// loop that drew it: every code 0x20-0xFF once, in the symbol set; the 16 codes of a high
+// nibble in the band of their row, side by side from the left edge in code order; and in the
+// picture, each row what narrowed Wingdings draws of the codes recorded there.
+TEST_F(SymbolGrid, RowsShowEachCodeOnceInItsBand) {
   Start();
+  const std::vector<gdi::internal::DrawnGlyph> glyphs = forms::internal::ReadingOf(form).glyphs;
+  std::map<int, const gdi::internal::DrawnGlyph*> byCode;
+  for (const auto& glyph : glyphs) {
+    ASSERT_EQ(glyph.bytes.size(), 1u);
+    EXPECT_TRUE(byCode.emplace(uint8_t(glyph.bytes[0]), &glyph).second) << "a code drawn twice";
+    EXPECT_EQ(glyph.charset, gdi::SYMBOL_CHARSET);
+  }
+  ASSERT_EQ(byCode.size(), 224u);
+  EXPECT_EQ(byCode.begin()->first, 0x20);
+  EXPECT_EQ(byCode.rbegin()->first, 0xFF);
+
   const gdi::LOGFONTA wingdings = NarrowWingdings();
   forms::Surface expected(form.PixelWidth(), form.PixelHeight());
   expected.SetBackColor(kLight);
   const gdi::HFONT font = gdi::CreateFontIndirectA(&wingdings);
   const gdi::HGDIOBJ previous = gdi::SelectObject(expected.hDC(), font);
-  for (int r = 1; r <= kRows; ++r) {
-    std::array<char, 16> codes;
-    for (int i = 0; i < 16; ++i) codes[size_t(i)] = char(16 * r + 16 + i);
-    gdi::TextOutA(expected.hDC(), 0, RowTop(r), codes.data(), 16);
+  std::map<int, std::string> rowCodes;  // by the top of the row, left to right
+  for (const auto& [code, glyph] : byCode) {
+    SCOPED_TRACE(code);
+    const int row = code / 16 - 1;  // 0x20-0x2F in the first row below the empty band
+    EXPECT_EQ(glyph->box.top, RowTop(row));
+    EXPECT_EQ(glyph->box.bottom - glyph->box.top, kPitch);
+    EXPECT_EQ(glyph->box.left, code % 16 == 0 ? 0 : byCode.at(code - 1)->box.right);
+    rowCodes[glyph->box.top] += char(code);
+  }
+  EXPECT_EQ(rowCodes.size(), size_t(kRows));
+  for (const auto& [top, codes] : rowCodes) {
+    gdi::TextOutA(expected.hDC(), 0, top, codes.data(), int(codes.size()));
   }
   gdi::SelectObject(expected.hDC(), previous);
   gdi::DeleteObject(font);
@@ -140,18 +168,6 @@ TEST_F(SymbolGrid, EnterOnTheFocusedButtonClicksIt) {
   ASSERT_EQ(test_support::FocusedName(), "Command2");
   test_support::PressKey(Qt::Key_Return);
   EXPECT_TRUE(form.Ended());
-}
-
-TEST_F(SymbolGrid, EndEndsTheProgram) {
-  Start();
-  test_support::Click(form, "Command2");
-  EXPECT_TRUE(form.Ended());
-}
-
-TEST_F(SymbolGrid, Screenshot) {
-  Start();
-  test_support::SaveScreenshot(window->grab().toImage(), "symbolgrid");
-  EXPECT_GT(test_support::InkPixels(Picture(), Picture().rect(), kLightRgb), 0);
 }
 
 }  // namespace

@@ -56,6 +56,11 @@ def check_bytelab(app, failures):
         check(any(node.getRoleName() in roles for node in nodes),
               f"no {roles} named {name!r}: {[n.getRoleName() for n in nodes]}", failures)
     check(not by_name(app, "pic(1)"), "a picture box is still called pic(1)", failures)
+    # Each switch's group reads ON before OFF, the groups in their order.
+    radios = [node.name for node in walk(app) if node.getRoleName() == "radio button"]
+    expected = [f"{style} {state}" for style in ("Bold", "Italic", "Underline", "Strikethrough")
+                for state in ("ON", "OFF")]
+    check(radios == expected, f"the switches read {radios!r}", failures)
     check_show_is_announced(app, failures)
 
 

@@ -22,9 +22,14 @@ if [ -z "${CHECK_ATSPI_INSIDE_BUS:-}" ]; then
   done
   "$python" -c 'import pyatspi' 2>/dev/null ||
     { echo "SKIPPED: python3-pyatspi is not installed"; exit $skipped; }
-  CHECK_ATSPI_INSIDE_BUS=1 exec dbus-run-session -- "$0" "$bin" "$@"
-  echo "SKIPPED: the session bus cannot start"
-  exit $skipped
+  # The accessibility bus puts its socket under XDG_RUNTIME_DIR, or under ~/.cache when that is
+  # unset: a folder of our own keeps a second run on the same machine from taking it over.
+  runtime=$(mktemp -d)
+  chmod 700 "$runtime"
+  XDG_RUNTIME_DIR=$runtime CHECK_ATSPI_INSIDE_BUS=1 dbus-run-session -- "$0" "$bin" "$@"
+  status=$?
+  rm -rf "$runtime"
+  exit $status
 fi
 
 work=$(mktemp -d)

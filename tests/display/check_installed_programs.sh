@@ -58,6 +58,10 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# Stopped midway (Ctrl+C, a test runner's stop, a closed terminal), it still cleans up.
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
 
 fail() {
   echo "FAIL: $*" >&2
@@ -323,9 +327,26 @@ check_wayland() {  # check_wayland PROGRAM
 
 # --- the Debian package, installed for real -------------------------------------------------
 
+# Kept while the package is installed by a check. A check killed outright (SIGKILL, as a test
+# runner's time limit does) runs no trap; the next check finds the mark and purges what that one
+# left behind.
+readonly installed_mark=/var/lib/codepage-demos-check/installed
+
+# apt-get waits up to 10 minutes for another's dpkg lock rather than failing at once.
 purge_package() {
-  apt-get purge -y -qq -o DPkg::Lock::Timeout=120 codepage-demos
+  apt-get purge -y -qq -o DPkg::Lock::Timeout=600 codepage-demos && rm -f "$installed_mark"
   installed_package=""
+}
+
+purge_leftover() {
+  [ -e "$installed_mark" ] || return 0
+  echo "Debian package: purging what a check stopped midway left installed"
+  # Killed inside dpkg, the package may be half set up, and apt refuses until dpkg finishes.
+  dpkg --configure -a >"$work/leftover.log" 2>&1
+  purge_package >>"$work/leftover.log" 2>&1 || {
+    show_log "dpkg --configure -a, apt-get purge" "$work/leftover.log"
+    fail "what a check stopped midway left installed could not be purged"
+  }
 }
 
 # As root only, and only where it leaves the machine as it found it: our package not installed
@@ -340,6 +361,13 @@ check_installed_package() {
     echo "Debian package: not installed for real (a sanitized build is not for shipping)"
     return 0
   fi
+  # One such check at a time on this machine, whichever build folder it comes from.
+  exec 9>/run/lock/codepage-demos-package-check.lock
+  flock -w 600 9 || {
+    fail "another check keeps the package lock"
+    return
+  }
+  purge_leftover
   if dpkg-query -W -f='${Status}' codepage-demos 2>/dev/null | grep -q 'installed'; then
     echo "Debian package: not installed for real (codepage-demos is already installed here)"
     return 0
@@ -361,14 +389,9 @@ check_installed_package() {
     echo "Debian package: not installed for real (it would also install: $(echo $others))"
     return 0
   fi
-  # One such check at a time on this machine, whichever build folder it comes from.
-  exec 9>/run/lock/codepage-demos-package-check.lock
-  flock -w 300 9 || {
-    fail "another check keeps the package lock"
-    return
-  }
   installed_package=yes
-  if ! apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=120 "$deb" \
+  mkdir -p "$(dirname "$installed_mark")" && touch "$installed_mark"
+  if ! apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 "$deb" \
     >"$work/apt.log" 2>&1; then
     show_log "apt-get install" "$work/apt.log"
     fail "apt-get install $(basename "$deb") did not succeed"

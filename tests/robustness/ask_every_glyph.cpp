@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "platform/inspect/internal/glyph_facts.h"
+#include "platform/inspect/internal/inspector_window.h"
 #include "platform/inspect/internal/surface_inspector.h"
 #include "platform/inspect/internal/surface_record.h"
 #include "robustness_support.h"
@@ -80,10 +82,19 @@ size_t AskEveryGlyph() {
     const forms::internal::SurfaceReading reading = forms::internal::ReadingOf(*surface);
     (void)forms::internal::TextOf(reading);
     (void)forms::internal::HexOf(reading);
+    (void)forms::internal::HtmlOf(reading);
     if (const auto* names = forms::internal::EntityNamesOf(*surface))
       (void)forms::internal::EntityTextOf(reading, *names);
-    for (size_t glyph = 0; glyph < reading.glyphs.size(); ++glyph)
+    const auto* names = forms::internal::EntityNamesOf(*surface);
+    for (size_t glyph = 0; glyph < reading.glyphs.size(); ++glyph) {
       (void)forms::internal::DescriptionOf(reading, glyph);
+      (void)forms::internal::FactsOf(reading, glyph, names);
+    }
+    // The inspector window, shown for the first glyph and then moved to the last.
+    if (!reading.glyphs.empty()) {
+      forms::internal::InspectGlyph(reading, 0, names);
+      forms::internal::InspectGlyph(reading, reading.glyphs.size() - 1, names);
+    }
     HoverEachGlyph(*widget, reading);
     CopyEveryWay(*widget);
     ReadAloud(QAccessible::queryAccessibleInterface(widget), 0);

@@ -362,47 +362,42 @@ TEST(UnwritableOutput, HelpAndVersionSayTheyCouldNotWrite) {
   }
 }
 
-// An X server of our own that admits only holders of its cookie.
+// An X server of our own that admits only holders of its cookie. It picks a free display
+// number itself (-displayfd), and is asked to end, so that it removes its lock and socket.
 class GuardedXServer {
  public:
   GuardedXServer() {
-    for (int number = 261; number < 320 && display_.isEmpty(); ++number) {
-      if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
-          QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
-        continue;
-      Start(number);
+    const QString authority = folder_.filePath(QStringLiteral("authority"));
+    // The server takes every cookie of the file, whatever display the entry names.
+    if (QProcess::execute(QStringLiteral("xauth"),
+                          {QStringLiteral("-q"), QStringLiteral("-f"), authority,
+                           QStringLiteral("add"), QStringLiteral(":0"), QStringLiteral("."),
+                           QStringLiteral("0123456789abcdef0123456789abcdef")}) != 0)
+      return;
+    server_.start(QStringLiteral("Xvfb"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-auth"),
+                   authority, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray said;
+    while (timer.elapsed() < 10000 && !said.contains('\n') &&
+           server_.state() != QProcess::NotRunning) {
+      server_.waitForReadyRead(100);
+      said += server_.readAllStandardOutput();
     }
+    const QByteArray number = said.trimmed();
+    if (!number.isEmpty()) display_ = QStringLiteral(":") + QString::fromLatin1(number);
   }
   ~GuardedXServer() {
-    server_.kill();
-    server_.waitForFinished(5000);
+    server_.terminate();
+    if (!server_.waitForFinished(5000)) {
+      server_.kill();
+      server_.waitForFinished(5000);
+    }
   }
   const QString& Display() const { return display_; }  // ":N", or empty if none started
 
  private:
-  void Start(int number) {
-    const QString name = QStringLiteral(":%1").arg(number);
-    const QString authority = folder_.filePath(QStringLiteral("authority"));
-    if (QProcess::execute(
-            QStringLiteral("xauth"),
-            {QStringLiteral("-q"), QStringLiteral("-f"), authority, QStringLiteral("add"), name,
-             QStringLiteral("."), QStringLiteral("0123456789abcdef0123456789abcdef")}) != 0)
-      return;
-    server_.start(QStringLiteral("Xvfb"), {name, QStringLiteral("-auth"), authority,
-                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!server_.waitForStarted(5000)) return;
-    QElapsedTimer timer;
-    timer.start();
-    const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-    while (timer.elapsed() < 10000 && server_.state() == QProcess::Running) {
-      if (QFile::exists(socket)) {
-        display_ = name;
-        return;
-      }
-      server_.waitForFinished(100);
-    }
-  }
-
   QTemporaryDir folder_;
   QProcess server_;
   QString display_;

@@ -29,6 +29,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/forms/internal/conversions.h"
+#include "platform/forms/internal/font_cell.h"
 #include "platform/forms/internal/surface_image.h"
 #include "platform/forms/std_font.h"
 #include "platform/forms/surface.h"
@@ -402,6 +403,25 @@ inline void ExpectNoOverlaps(const forms::Form& form, const QStringList& allowed
     }
   }
   EXPECT_EQ(overlapping.join(' ').toStdString(), allowed.join(' ').toStdString());
+}
+
+// Each control's widget shows the control's own font at its pixel size (96 dpi) and, where the
+// control has a colour of its own, that background.
+inline void ExpectControlsShowTheirFontsAndColours(forms::Form& form) {
+  for (QWidget* widget : AllControls(form)) {
+    const QString objectName = widget->objectName();
+    SCOPED_TRACE(objectName.toStdString());
+    const qsizetype open = objectName.indexOf('(');
+    const std::string name = objectName.left(open).toStdString();
+    const int16_t index = open < 0 ? forms::kNoIndex : int16_t(objectName.mid(open + 1).toInt());
+    forms::Control& control = form.ControlNamed(name, index);
+    EXPECT_EQ(QFontInfo(widget->font()).pixelSize(),
+              forms::internal::PixelsFromPoints(control.ControlFont().Size()));
+    EXPECT_EQ(widget->font().family(), forms::internal::ToQFont(control.ControlFont()).family());
+    if (control.BackColor() != forms::kDefaultColor) {
+      EXPECT_EQ(DominantColour(widget), Rgb(control.BackColor()));
+    }
+  }
 }
 
 // What a control's caption shows: a frame's title, a button's text; empty for other kinds.

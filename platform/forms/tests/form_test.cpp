@@ -31,6 +31,8 @@ constexpr forms::FontDesign kArial12{"Arial", 12.0f, 400, 0};
 constexpr forms::FontDesign kCourier12{"Courier New", 12.0f, 400, 0};
 constexpr forms::FontDesign kGothic12{"ＭＳ Ｐゴシック", 12.0f, 400, 128};
 
+// The text box comes before the list in the Tab order though after it in the table, so the
+// order is the tab indices', not the rows'.
 // clang-format off
 constexpr std::array<ControlRow, 11> kControls{{
   // name     kind                        index     container cidx      caption       left  top   width height font        tab value  back
@@ -41,8 +43,8 @@ constexpr std::array<ControlRow, 11> kControls{{
   {"optY",    ControlKind::kOptionButton,  1,        "Frame",  2,        "ON",         495,  240,  630,  240,  kArial975,  4,  true,  kLight},
   {"optN",    ControlKind::kOptionButton,  1,        "Frame",  2,        "OFF",        1320, 240,  855,  255,  kArial975,  5,  false, kLight},
   {"Frame1",  ControlKind::kFrame,         kNoIndex, "",       kNoIndex, "  Pick",     3300, 150,  2520, 1800, kArial975,  6,  false, kLight},
-  {"box",     ControlKind::kListBox,       kNoIndex, "Frame1", kNoIndex, "",           135,  255,  2250, 1410, kGothic12,  7,  false, forms::kDefaultColor},
-  {"TBox",    ControlKind::kTextBox,       1,        "",       kNoIndex, "start",      300,  2100, 5520, 900,  kCourier12, 8,  false, forms::kDefaultColor},
+  {"box",     ControlKind::kListBox,       kNoIndex, "Frame1", kNoIndex, "",           135,  255,  2250, 1410, kGothic12,  8,  false, forms::kDefaultColor},
+  {"TBox",    ControlKind::kTextBox,       1,        "",       kNoIndex, "start",      300,  2100, 5520, 900,  kCourier12, 7,  false, forms::kDefaultColor},
   {"cmdDo",   ControlKind::kCommandButton, 1,        "",       kNoIndex, "Show",       300,  3150, 1500, 495,  kArial12,   9,  false, kLight},
   {"pic",     ControlKind::kPictureBox,    1,        "",       kNoIndex, "",           2100, 3150, 3720, 600,  kArial12,   10, false, forms::kDefaultColor},
 }};
@@ -58,22 +60,32 @@ constexpr forms::FormDesign kWindow{
     .icon = "",
 };
 
-// clang-format off
-constexpr test_support::ExpectedControl kExpected[] = {
-  // name     index     container   caption  left  top   width height font                 size    cs   tab value back
-  {"Frame",   1,        "",         "Switch", 300, 150,  2505, 555,  "Arial",             9.75f,  0,   0,  -1, kLight},
-  {"optY",    0,        "Frame(1)", "ON",     495, 240,  630,  240,  "Arial",             9.75f,  0,   1,  0,  kLight},
-  {"optN",    0,        "Frame(1)", "OFF",    1320, 240, 855,  255,  "Arial",             9.75f,  0,   2,  1,  kLight},
-  {"Frame",   2,        "",         "Other",  300, 900,  2505, 555,  "Arial",             9.75f,  0,   3,  -1, kLight},
-  {"optY",    1,        "Frame(2)", "ON",     495, 240,  630,  240,  "Arial",             9.75f,  0,   4,  1,  kLight},
-  {"optN",    1,        "Frame(2)", "OFF",    1320, 240, 855,  255,  "Arial",             9.75f,  0,   5,  0,  kLight},
-  {"Frame1",  kNoIndex, "",         "  Pick", 3300, 150, 2520, 1800, "Arial",             9.75f,  0,   6,  -1, kLight},
-  {"box",     kNoIndex, "Frame1",   "",       135, 255,  2250, 1410, "ＭＳ Ｐゴシック",    12.0f,  128, 7,  -1, forms::kDefaultColor},
-  {"TBox",    1,        "",         "",       300, 2100, 5520, 900,  "Courier New",       12.0f,  0,   8,  -1, forms::kDefaultColor},
-  {"cmdDo",   1,        "",         "Show",   300, 3150, 1500, 495,  "Arial",             12.0f,  0,   9,  -1, kLight},
-  {"pic",     1,        "",         "",       2100, 3150, 3720, 600, "Arial",             12.0f,  0,   10, -1, forms::kDefaultColor},
+// What the table says each control must look like, read from the table itself: a second copy
+// could only agree with it.
+struct ExpectedTable {
+  std::vector<std::string> containers;  // the containers' object names, kept for the rows
+  std::vector<test_support::ExpectedControl> rows;
 };
-// clang-format on
+
+ExpectedTable ExpectedFrom(std::span<const ControlRow> table) {
+  ExpectedTable expected;
+  expected.containers.reserve(table.size());
+  for (const ControlRow& row : table) {
+    expected.containers.push_back(
+        row.container.empty()
+            ? std::string()
+            : test_support::ObjectName(row.container, row.containerIndex).toStdString());
+  }
+  for (size_t i = 0; i < table.size(); ++i) {
+    const ControlRow& row = table[i];
+    const bool option = row.kind == ControlKind::kOptionButton;
+    expected.rows.push_back({row.name.data(), row.index, expected.containers[i].c_str(),
+                             row.caption.data(), row.left, row.top, row.width, row.height,
+                             row.font.name.data(), row.font.size, row.font.charset, row.tabIndex,
+                             option ? int(row.value) : -1, row.backColor});
+  }
+  return expected;
+}
 
 // The test window: records every event it gets.
 class TestForm : public forms::Form {
@@ -121,7 +133,8 @@ class FormTest : public test_support::LoadedWindow<TestForm> {
 TEST_F(FormTest, TheTableBecomesTheWindow) {
   const test_support::ExpectedWindow expected{"forms test",      6300,   3900, kLight,
                                               "ＭＳ Ｐゴシック", 15.75f, 128};
-  test_support::ExpectLayout(form, expected, kExpected);
+  const ExpectedTable table = ExpectedFrom(kControls);
+  test_support::ExpectLayout(form, expected, table.rows);
   EXPECT_EQ(form.loads, 1);
   form.Load();
   EXPECT_EQ(form.loads, 1) << "a form loads once";
@@ -309,9 +322,9 @@ TEST_F(FormTest, TabEntersAnOptionGroupAtItsSelectedButton) {
   form.ControlNamed("cmdDo", 1).SetFocus();
   // The picture box is a Tab stop too, as on Windows.
   EXPECT_EQ(tabs(Qt::NoModifier, 6),
-            (QStringList{"pic(1)", "optN(0)", "optY(1)", "box", "TBox(1)", "cmdDo(1)"}));
+            (QStringList{"pic(1)", "optN(0)", "optY(1)", "TBox(1)", "box", "cmdDo(1)"}));
   EXPECT_EQ(tabs(Qt::ShiftModifier, 6),
-            (QStringList{"TBox(1)", "box", "optY(1)", "optN(0)", "pic(1)", "cmdDo(1)"}));
+            (QStringList{"box", "TBox(1)", "optY(1)", "optN(0)", "pic(1)", "cmdDo(1)"}));
 
   // Inside a group the arrows move and select; the next Tab leaves the group, and coming back
   // lands on the new choice.

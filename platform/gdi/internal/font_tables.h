@@ -19,11 +19,15 @@ struct FaceTables {
   int strikeoutPosition = 0;  // above the baseline
   int underlinePosition = 0;  // post table; negative is below the baseline
   int underlineThickness = 0;
-  bool symbolCmap = false;  // a (3,0) subtable: a symbol font
-  QByteArray hdmx;          // the hdmx table as it stands, empty if none
+  QByteArray hdmx;  // the hdmx table as it stands, empty if none
 };
 
+// What a realization uses: the OS/2, post and hdmx tables. The character map, which in a
+// Japanese face runs to hundreds of kilobytes, is read only by HasSymbolCmap.
 FaceTables ReadFaceTables(const QRawFont& font);
+
+// Whether the font's character map has a (3,0) subtable: a symbol font.
+bool HasSymbolCmap(const QRawFont& font);
 
 // The advance of `glyph` at `pixelsPerEm` as the font's hdmx table records it (the width the
 // font's maker settled for that size, which GDI takes over the hinter's); -1 where the table

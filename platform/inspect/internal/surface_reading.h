@@ -53,6 +53,12 @@ SurfaceReading ReadSurface(std::vector<gdi::internal::DrawnGlyph> glyphs);
 // left out.
 std::string TextOf(const SurfaceReading& reading);
 std::string TextOfGlyphs(const SurfaceReading& reading, const std::vector<size_t>& glyphs);
+// TextOf in pieces: each shown character with its glyph, each tab and line feed with -1.
+struct TextPiece {
+  std::string text;  // UTF-8
+  int glyph = -1;
+};
+std::vector<TextPiece> TextPiecesOf(const SurfaceReading& reading);
 // "48 E9 6C": the bytes of each glyph (printed text: the code of its character), laid out as
 // TextOf lays out the characters; of a table only its cells, without the labels.
 std::string HexOf(const SurfaceReading& reading);

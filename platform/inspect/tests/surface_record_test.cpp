@@ -78,6 +78,25 @@ TEST(SurfaceEntityText, NamesOnlyTheBytesOfTheWesternCodePage) {
   }
 }
 
+// A symbol face's bytes are its own codes, whatever the system code page: the names spell them
+// too, in both ways of drawing ("&eacute;" for Wingdings 0xE9), where a Western reading of the
+// charset would take them for no 1252 bytes at all.
+TEST(SurfaceEntityText, NamesTheCodesOfASymbolFace) {
+  forms::internal::EntityNames names;
+  names[0xE9] = "eacute";
+  for (const int codePage : {932, 1252}) {
+    SCOPED_TRACE(codePage);
+    codepage::SystemCodePageScope scope(codePage);
+    forms::Surface surface(200, 60);
+    surface.SetScaleMode(forms::ScaleMode::kPixels);
+    surface.SetFontName("Wingdings");
+    surface.SetFontSize(12);
+    surface.PrintLine("\xEF\x83\xA9");  // U+F0E9, the private-use image of code 0xE9
+    gdi::TextOutA(surface.hDC(), 0, 30, "\xE9", 1);
+    EXPECT_EQ(forms::internal::EntityTextOf(ReadingOf(surface), names), "&eacute;\n&eacute;");
+  }
+}
+
 // A program draws with its one table, told by its address; another table, or the same one
 // changed while the picture was cleared, is still taken.
 TEST_F(SurfaceRecordTest, KeepsTheEntityNamesLastDrawnWith) {
@@ -110,3 +129,21 @@ TEST_F(SurfaceRecordTest, AMegabyteOfTextKeepsWhatFits) {
 }
 
 }  // namespace
+
+// Under code page 1252 Japanese text prints as "?": the tooltip, the copy and the picture agree
+// on what is shown.
+TEST(SurfaceUnderWesternCodePage, JapaneseTextReadsAsWhatIsDrawn) {
+  codepage::SystemCodePageScope western(1252);
+  forms::Surface surface(200, 60);
+  surface.SetScaleMode(forms::ScaleMode::kPixels);
+  surface.SetFontName("ＭＳ Ｐゴシック");
+  surface.SetFontSize(12);
+  surface.Print("大");
+  const forms::internal::SurfaceReading reading = ReadingOf(surface);
+  ASSERT_EQ(reading.glyphs.size(), 1u);
+  EXPECT_EQ(forms::internal::TextOf(reading), "?");
+  const QStringList lines = forms::internal::TooltipAt(surface, QPoint(3, 8));
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_EQ(lines[0], "0x3F");
+  EXPECT_TRUE(lines[1].startsWith("U+003F ?")) << lines[1].toStdString();
+}
