@@ -18,6 +18,7 @@
 #include "support/screenshots.h"
 #include "support/surface_inspection.h"
 #include "support/system_code_page_scope.h"
+#include "support/translation_scope.h"
 
 namespace {
 
@@ -138,6 +139,26 @@ TEST_F(CharsetGridInspector, TheCursorMovesAsInATable) {
   QTest::keyClick(window, Qt::Key_PageDown);
   QTest::keyClick(window, Qt::Key_Return);
   EXPECT_TRUE(Shown("glyphFacts").contains("code: 0xFF")) << Shown("glyphFacts").toStdString();
+}
+
+// Under ja_JP the window's own words are Japanese; codes, U+ numbers and ICU's names are not.
+// The window is made afresh in each language, as a program starts in one.
+TEST_F(CharsetGridInspector, SpeaksJapaneseInAJapaneseLocale) {
+  delete forms::internal::InspectorWindow();
+  {
+    const test_support::TranslationScope inJapanese("ja_JP");
+    QTest::mouseDClick(window, Qt::LeftButton, {}, CellOf(0xE9));
+    QWidget* inspector = forms::internal::InspectorWindow();
+    ASSERT_NE(inspector, nullptr);
+    EXPECT_EQ(inspector->windowTitle(), "グリフを調べる");
+    const QString facts = Shown("glyphFacts");
+    EXPECT_TRUE(facts.contains("コード: 0xE9")) << facts.toStdString();
+    EXPECT_TRUE(facts.contains("U+00E9 é LATIN SMALL LETTER E WITH ACUTE")) << facts.toStdString();
+    EXPECT_EQ(Shown("readings").split('\n').value(0),
+              "932: なし (0xE9 は先行バイト、2 バイト文字の 1 バイト目)");
+    EXPECT_EQ(inspector->findChild<QPushButton*>("close")->text(), "閉じる");
+  }
+  delete forms::internal::InspectorWindow();
 }
 
 }  // namespace
