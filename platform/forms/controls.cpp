@@ -18,7 +18,7 @@
 #include "platform/forms/internal/text_box_widget.h"
 #include "platform/forms/internal/widgets.h"
 #include "platform/forms/runtime.h"
-#include "platform/gdi/internal/image_dc.h"
+#include "platform/gdi/internal/platform_view.h"
 
 namespace forms {
 

@@ -6,7 +6,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/surface.h"
-#include "platform/gdi/internal/image_dc.h"
+#include "platform/gdi/internal/platform_view.h"
 
 namespace forms::internal {
 

@@ -5,7 +5,7 @@
 
 #include "platform/fonts/internal/installed_families.h"
 #include "platform/forms/internal/conversions.h"
-#include "platform/gdi/internal/image_dc.h"
+#include "platform/gdi/internal/platform_view.h"
 
 namespace forms::internal {
 

@@ -15,8 +15,7 @@
 #include "platform/forms/internal/insides.h"
 #include "platform/forms/internal/surface_image.h"
 #include "platform/forms/runtime.h"
-#include "platform/gdi/internal/glyph_record.h"
-#include "platform/gdi/internal/image_dc.h"
+#include "platform/gdi/internal/platform_view.h"
 
 namespace forms {
 

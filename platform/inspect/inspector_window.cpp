@@ -18,7 +18,7 @@
 
 #include "platform/codepage/utf8.h"
 #include "platform/forms/internal/conversions.h"
-#include "platform/gdi/internal/image_dc.h"
+#include "platform/gdi/internal/platform_view.h"
 #include "platform/inspect/internal/glyph_facts.h"
 
 namespace forms::internal {

@@ -1,6 +1,6 @@
 #include "platform/inspect/internal/surface_record.h"
 
-#include "platform/gdi/internal/glyph_record.h"
+#include "platform/gdi/internal/platform_view.h"
 
 namespace forms::internal {
 

@@ -1,5 +1,6 @@
-# cmake -DPART=folder -DFORBIDDEN=prefix;... -P check_includes.cmake: fails, naming each line,
-# when a source or header under PART (its tests included) includes a header under a prefix.
+# cmake -DPART=folder -DFORBIDDEN=prefix;... [-DALLOWED=header;...] -P check_includes.cmake:
+# fails, naming each line, when a source or header under PART (its tests included) includes a
+# header under a prefix, other than one of the ALLOWED headers.
 file(GLOB_RECURSE sources ${PART}/*.cpp ${PART}/*.h)
 set(found)
 foreach(source ${sources})
@@ -7,7 +8,14 @@ foreach(source ${sources})
   foreach(line ${includes})
     foreach(prefix ${FORBIDDEN})
       string(FIND "${line}" "\"${prefix}" at)
-      if(NOT at EQUAL -1)
+      set(allowed_here FALSE)
+      foreach(allowed ${ALLOWED})
+        string(FIND "${line}" "\"${allowed}\"" allowed_at)
+        if(NOT allowed_at EQUAL -1)
+          set(allowed_here TRUE)
+        endif()
+      endforeach()
+      if(NOT at EQUAL -1 AND NOT allowed_here)
         list(APPEND found "${source}: ${line}")
       endif()
     endforeach()

@@ -14,7 +14,7 @@
 #include "platform/forms/internal/surface_image.h"
 #include "platform/forms/surface.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/internal/glyph_record.h"
+#include "platform/gdi/internal/platform_view.h"
 #include "support/form_driver.h"
 #include "support/system_code_page_scope.h"
 

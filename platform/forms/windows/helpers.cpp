@@ -5,7 +5,7 @@
 
 #include "platform/forms/internal/windows_forms.h"
 #include "platform/forms/runtime.h"
-#include "platform/gdi/internal/memory_dc.h"
+#include "platform/gdi/internal/platform_view.h"
 
 namespace forms {
 

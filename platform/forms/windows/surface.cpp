@@ -8,8 +8,7 @@
 #include "platform/forms/entity_names.h"
 #include "platform/forms/internal/windows_forms.h"
 #include "platform/forms/runtime.h"
-#include "platform/gdi/internal/glyph_record.h"
-#include "platform/gdi/internal/memory_dc.h"
+#include "platform/gdi/internal/platform_view.h"
 
 namespace forms {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/internal/glyph_record.h"
+#include "platform/gdi/internal/platform_view.h"
 #include "platform/inspect/internal/surface_reading.h"
 
 namespace forms::internal {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/internal/glyph_record.h"
+#include "platform/gdi/internal/platform_view.h"
 
 namespace forms::internal {
 
