@@ -16,16 +16,11 @@
 #include <unordered_map>
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/internal/cell_metrics.h"
+#include "platform/gdi/internal/face_loading.h"
 #include "platform/gdi/internal/face_mapper.h"
 
 namespace gdi::internal {
-
-struct GlyphFont {
-  QRawFont raw;
-  QByteArray hdmx;                 // the face's whole-pixel advances at some sizes, if it has them
-  bool synthesizedBold = false;    // drawn twice, one pixel apart, one pixel wider
-  bool synthesizedItalic = false;  // drawn slanted
-};
 
 struct Glyph {
   uint16_t font = 0;     // index of the GlyphFont that draws it
@@ -33,19 +28,6 @@ struct Glyph {
   int32_t advance = 0;   // whole pixels
   bool visible = true;   // false for NUL, which takes no room
   bool missing = false;  // the missing-glyph box, wherever its outline comes from
-};
-
-struct CellMetrics {
-  int height = 0;  // the cell: ascent + descent
-  int ascent = 0;
-  int descent = 0;
-  int averageWidth = 0;
-  double em = 0;         // pixel size of the glyphs
-  double xScale = 1;     // lfWidth's horizontal scaling
-  int underlineTop = 0;  // from the top of the cell
-  int underlineThickness = 1;
-  int strikeoutTop = 0;
-  int strikeoutThickness = 1;
 };
 
 // The request with every field brought into a sane range.
@@ -95,14 +77,6 @@ class Realization {
   mutable std::array<bool, 256> symbolCodeKnown_{};
   mutable std::optional<Glyph> missingGlyph_;
 };
-
-// A font file's family as fontconfig names it: Qt adds " [foundry]" where two foundries ship a
-// family of that name ("Standard Symbols PS [URW ]").
-// False for the toolkit's stand-in that draws boxes when no font file is installed at all.
-bool FromFontFile(const QRawFont& font);
-// Both empty for a face that did not load.
-std::string FamilyName(const QRawFont& font);
-std::string StyleName(const QRawFont& font);  // "Bold", "Regular"
 
 // The shared realization of a record (from the cache, or made now).
 std::shared_ptr<const Realization> Realize(const LOGFONTA& record);
