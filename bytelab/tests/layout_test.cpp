@@ -10,6 +10,7 @@
 
 #include "bytelab/tests/window_fixture.h"
 #include "support/form_driver.h"
+#include "support/layout_checks.h"
 
 namespace bytelab_tests {
 namespace {

@@ -13,6 +13,7 @@
 #include "platform/gdi/gdi.h"
 #include "support/font_records.h"
 #include "support/form_driver.h"
+#include "support/layout_checks.h"
 #include "support/screenshots.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "platform/codepage/codepage.h"
 #include "platform/forms/runtime.h"
 #include "support/form_driver.h"
+#include "support/layout_checks.h"
 #include "support/screenshots.h"
 #include "support/system_code_page_scope.h"
 

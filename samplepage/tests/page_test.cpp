@@ -10,6 +10,7 @@
 #include "fixture.h"
 #include "platform/forms/controls.h"
 #include "support/ink.h"
+#include "support/layout_checks.h"
 #include "support/screenshots.h"
 
 namespace samplepage_test {

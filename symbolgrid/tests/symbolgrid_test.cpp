@@ -10,6 +10,7 @@
 #include "platform/inspect/internal/surface_record.h"
 #include "support/font_records.h"
 #include "support/form_driver.h"
+#include "support/layout_checks.h"
 #include "support/screenshots.h"
 #include "symbolgrid/Form1.h"
 

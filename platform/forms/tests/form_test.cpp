@@ -17,6 +17,7 @@
 #include "platform/forms/internal/form_impl.h"
 #include "support/form_driver.h"
 #include "support/ink.h"
+#include "support/layout_checks.h"
 
 namespace {
 
