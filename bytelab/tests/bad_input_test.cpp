@@ -15,7 +15,7 @@
 #include "core/hex_parser.h"
 #include "platform/forms/runtime.h"
 
-namespace bytelab_tests {
+namespace bytelab_test {
 namespace {
 
 Bytes HexBytesOf(const std::string& text, int32_t room) {
@@ -150,4 +150,4 @@ TEST_F(BytelabBadInput, EveryButtonBeforeAnythingWasPicked) {
 }
 
 }  // namespace
-}  // namespace bytelab_tests
+}  // namespace bytelab_test

@@ -19,7 +19,7 @@
 #include "support/system_code_page_scope.h"
 #include "support/translation_scope.h"
 
-namespace bytelab_tests {
+namespace bytelab_test {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -187,4 +187,4 @@ TEST_F(BytelabGlyphs, ScreenReadersGetNamesAndThePicturesText) {
 }
 
 }  // namespace
-}  // namespace bytelab_tests
+}  // namespace bytelab_test

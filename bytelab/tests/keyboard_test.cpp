@@ -13,7 +13,7 @@
 #include "bytelab/tests/window_fixture.h"
 #include "support/form_driver.h"
 
-namespace bytelab_tests {
+namespace bytelab_test {
 namespace {
 
 using test_support::FocusedName;
@@ -173,4 +173,4 @@ TEST_F(BytelabWindow, APictureBoxWithTheFocusShowsTheDottedRectangle) {
   EXPECT_GT(cue.width(), frame->contentsRect().width() - 5);
 }
 
-}  // namespace bytelab_tests
+}  // namespace bytelab_test

@@ -12,7 +12,7 @@
 #include "support/form_driver.h"
 #include "support/layout_checks.h"
 
-namespace bytelab_tests {
+namespace bytelab_test {
 namespace {
 
 constexpr gdi::COLORREF kLight = forms::SystemColor(gdi::COLOR_3DLIGHT);
@@ -125,4 +125,4 @@ TEST_F(BytelabWindow, FontListHasTheFocusWhenTheWindowOpens) {
 }
 
 }  // namespace
-}  // namespace bytelab_tests
+}  // namespace bytelab_test

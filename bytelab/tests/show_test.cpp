@@ -10,7 +10,7 @@
 #include "bytelab/tests/window_fixture.h"
 #include "support/screenshots.h"
 
-namespace bytelab_tests {
+namespace bytelab_test {
 namespace {
 
 TEST_F(BytelabWindow, ShowButtonsRightAfterStartPaintTheSamplesInMicrosoftSansSerif) {
@@ -143,4 +143,4 @@ TEST_F(BytelabWindow, EndEndsAndNoHandlerRunsAfterIt) {
 }
 
 }  // namespace
-}  // namespace bytelab_tests
+}  // namespace bytelab_test

@@ -7,7 +7,7 @@
 #include "platform/forms/surface.h"
 #include "support/form_driver.h"
 
-namespace bytelab_tests {
+namespace bytelab_test {
 
 Bytes StartingHexBytes() {
   return {0x20, 0xA1, 0x48, 0x6F, 0x6C, 0x61, 0x21, 0x20, 0x20, 0xBF, 0x51, 0x75, 0xE9,
@@ -95,4 +95,4 @@ gdi::LOGFONTA BytelabWindow::LastPainterFont() const {
   return {};
 }
 
-}  // namespace bytelab_tests
+}  // namespace bytelab_test

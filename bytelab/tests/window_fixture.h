@@ -17,7 +17,7 @@
 #include "platform/gdi/gdi.h"
 #include "support/font_records.h"
 
-namespace bytelab_tests {
+namespace bytelab_test {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -61,4 +61,4 @@ class BytelabWindow : public testing::Test {
   test_support::FontRecords fonts_;
 };
 
-}  // namespace bytelab_tests
+}  // namespace bytelab_test
